@@ -1,5 +1,68 @@
-// Entry point of the game: until the application layer lands, a no-op.
-int main()
+// Entry point of the game: reads the command line, opens the window and runs the frame
+// loop until the game quits.
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <span>
+#include <string>
+
+#include "game/CommandLine.h"
+#include "platform/App/AppFolders.h"
+#include "platform/App/Application.h"
+#include "platform/App/MainLoop.h"
+#include "platform/App/Window.h"
+#include "platform/Core/Log.h"
+#include "platform/Core/Runtime.h"
+#include "platform/Input/Input.h"
+
+namespace {
+
+void RunGame(const Oskelt::CommandLineOptions& options)
 {
-    return 0;
+    if (options.DataDir)
+        Platform::AppFolders::SetPersistentDataPath(*options.DataDir);
+    // Creates the folder now, so that one that cannot be made is reported before the window opens.
+    Platform::AppFolders::PersistentDataPath();
+
+    // The window outlives the runtime: objects release their GL resources when the world ends.
+    Platform::Window window;
+    Platform::Log::Info("Oskelt " + std::string(Platform::AppFolders::Version()) + ", " + window.Gl().Description());
+    Platform::Application application;
+    application.AttachWindow(&window);
+    Platform::Runtime runtime;
+    Platform::Input input(runtime);
+    Platform::MainLoop loop(runtime, application, input, &window);
+
+    // The game's own splash scene replaces this empty one once it exists.
+    runtime.Scenes().RegisterScene("SplashScene", [] {});
+    runtime.Scenes().LoadSceneNow("SplashScene");
+    loop.Run(options.Frames);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Oskelt::CommandLineOptions options;
+    try {
+        options = Oskelt::ParseCommandLine(std::span<const char* const>(argv + 1, static_cast<size_t>(argc - 1)));
+    } catch (const Oskelt::CommandLineError& error) {
+        std::fprintf(stderr, "oskelt: %s\nTry 'oskelt --help' for the options.\n", error.what());
+        return 2;
+    }
+    if (options.ShowHelp) {
+        std::fputs(Oskelt::CommandLineHelp().c_str(), stdout);
+        return 0;
+    }
+    int status = 0;
+    try {
+        RunGame(options);
+    } catch (const std::exception& error) {
+        Platform::Log::Error(error.what());
+        status = 1;
+    }
+    SDL_Quit();
+    return status;
 }

@@ -66,7 +66,7 @@ public:
 
 private:
     struct Entry {
-        Id Id;
+        Event::Id Id;
         std::shared_ptr<Handler> Function;
     };
 

@@ -1,0 +1,91 @@
+#include "game/Plugins/Tarvo/Runtime/TarvoAsyncExtension.h"
+
+#include <stdexcept>
+
+#include "game/Plugins/Tarvo/Runtime/TarvoAsyncWorker.h"
+
+namespace Oskelt::Tarvo {
+
+namespace {
+
+using Operation = TarvoAsyncWorker::TarvoAsyncOperation;
+
+// Queue the record, then make sure a worker runs: in this order, and never holding both locks.
+TarvoAsyncExtension::Task Submit(Operation operation)
+{
+    if (!operation.Handle)
+        throw std::invalid_argument("An image operation needs an image object");
+    auto task = std::make_shared<TarvoTask<bool>>();
+    operation.TaskCompletionSource = task;
+    TarvoAsyncWorker::Enqueue(std::move(operation));
+    TarvoAsyncWorker::RunWorkerThreadIfNeed();
+    return task;
+}
+
+}  // namespace
+
+TarvoAsyncExtension::Task TarvoAsyncExtension::LoadAsync(std::shared_ptr<TarvoProcessor> tarvoHandle,
+                                                         std::vector<uint8_t> data)
+{
+    Operation operation;
+    operation.OperationType = TarvoAsyncOperationType::LoadImage;
+    operation.Handle = std::move(tarvoHandle);
+    operation.Parameter1 = std::move(data);
+    return Submit(std::move(operation));
+}
+
+TarvoAsyncExtension::Task TarvoAsyncExtension::LoadAsync(std::shared_ptr<TarvoProcessor> tarvoHandle,
+                                                         std::vector<uint8_t> data, int width, int height,
+                                                         TarvoFormat format)
+{
+    Operation operation;
+    operation.OperationType = TarvoAsyncOperationType::LoadPixelData;
+    operation.Handle = std::move(tarvoHandle);
+    operation.Parameter1 = std::move(data);
+    operation.Parameter2 = width;
+    operation.Parameter3 = height;
+    operation.Parameter4 = format;
+    return Submit(std::move(operation));
+}
+
+TarvoAsyncExtension::Task TarvoAsyncExtension::ResizeAsync(std::shared_ptr<TarvoProcessor> tarvoHandle, int width,
+                                                           int height)
+{
+    Operation operation;
+    operation.OperationType = TarvoAsyncOperationType::Resize;
+    operation.Handle = std::move(tarvoHandle);
+    operation.Parameter1 = width;
+    operation.Parameter2 = height;
+    return Submit(std::move(operation));
+}
+
+TarvoAsyncExtension::Task TarvoAsyncExtension::ClipAsync(std::shared_ptr<TarvoProcessor> tarvoHandle, int x, int y,
+                                                         int width, int height)
+{
+    Operation operation;
+    operation.OperationType = TarvoAsyncOperationType::Clip;
+    operation.Handle = std::move(tarvoHandle);
+    operation.Parameter1 = x;
+    operation.Parameter2 = y;
+    operation.Parameter3 = width;
+    operation.Parameter4 = height;
+    return Submit(std::move(operation));
+}
+
+TarvoAsyncExtension::PendingCopy TarvoAsyncExtension::QueueCopyToMemory(const std::shared_ptr<TarvoProcessor>& tarvoHandle,
+                                                                        bool mipmap, bool linear, bool noLongerReadable)
+{
+    if (!tarvoHandle)
+        throw std::invalid_argument("An image operation needs an image object");
+    PendingCopy copy;
+    copy.Data = std::make_shared<TarvoTextureData>(tarvoHandle->CreateTextureData(mipmap, linear, noLongerReadable));
+    Operation operation;
+    operation.OperationType = TarvoAsyncOperationType::CopyToMemeory;
+    operation.Handle = tarvoHandle;
+    operation.Parameter1 = copy.Data->Pixels.data();
+    operation.Parameter5 = std::shared_ptr<TarvoTextureData>(copy.Data);  // keeps the destination alive
+    copy.Copy = Submit(std::move(operation));
+    return copy;
+}
+
+}  // namespace Oskelt::Tarvo

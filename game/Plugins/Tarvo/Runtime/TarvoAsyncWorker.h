@@ -1,0 +1,78 @@
+#pragma once
+// The image worker: one thread, started when an operation is queued and none runs, that takes the
+// queued operations one at a time in queue order and ends once it has found the queue empty 21
+// times in a row and then, holding the start/end lock, empty once more. Because a producer queues
+// first and checks for a worker under the same lock afterwards, no queued operation is left behind:
+// either the ending worker sees it, or the producer sees no worker and starts one.
+//
+// Locks: the queue lock is held only to put or take one record (and for the ending worker's last
+// look); the start/end lock only to start or end the worker. Order: start/end lock, then queue lock.
+// At exit the program waits for a running worker to finish its queue.
+
+#include <any>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "game/Plugins/Tarvo/Runtime/TarvoAsyncOperationType.h"
+#include "game/Plugins/Tarvo/Runtime/TarvoProcessor.h"
+#include "game/Plugins/Tarvo/Runtime/TarvoTask.h"
+
+namespace Oskelt::Tarvo {
+
+class TarvoAsyncWorker {
+public:
+    /// One queued operation. Parameters by type (ints are 32-bit; "—" none):
+    ///   LoadPixelData   std::vector<uint8_t> pixels, int width, int height, TarvoFormat, —
+    ///   LoadImage       std::vector<uint8_t> file bytes, —, —, —, —
+    ///   Resize          int width, int height, —, —, —
+    ///   Clip            int x, int y, int width, int height, —
+    ///   CopyToMemeory   uint8_t* destination, —, —, —, std::shared_ptr<TarvoTextureData> the destination
+    ///                   lies in (kept alive until the step has run; the image must still match it)
+    struct TarvoAsyncOperation {
+        TarvoAsyncOperationType OperationType = TarvoAsyncOperationType::LoadPixelData;
+        /// The image worked on; held until the step has run.
+        std::shared_ptr<TarvoProcessor> Handle;
+        /// Completed by the worker: true on success, else the step's exception.
+        std::shared_ptr<TarvoTask<bool>> TaskCompletionSource;
+        std::any Parameter1;
+        std::any Parameter2;
+        std::any Parameter3;
+        std::any Parameter4;
+        std::any Parameter5;
+    };
+
+    /// Empty polls in a row after which the worker looks one last time and ends.
+    static constexpr int c_EmptyPollsBeforeEnding = 21;
+
+    /// Puts `operation` at the tail of the queue (under the queue lock only).
+    static void Enqueue(TarvoAsyncOperation operation);
+    /// Starts a worker thread when none runs (under the start/end lock only).
+    static void RunWorkerThreadIfNeed();
+    /// True while a worker thread runs.
+    static bool IsWorkerRunning();
+    /// Operations waiting in the queue (not counting one being run).
+    static size_t QueuedCount();
+
+    /// Points of the worker loop where tests can watch or hold the worker; each runs on the worker
+    /// thread. A worker takes the hooks current when it starts.
+    struct TestHooks {
+        std::function<void()> WorkerStarted;
+        /// Before each operation's step.
+        std::function<void(const TarvoAsyncOperation&)> BeforeOperation;
+        /// After each empty poll, with the number of empty polls in a row so far.
+        std::function<void(int)> EmptyPoll;
+        /// After the last empty poll, before taking the start/end lock to end.
+        std::function<void()> BeforeEndCheck;
+        /// After the worker has marked itself ended and released the lock.
+        std::function<void()> WorkerEnded;
+    };
+    /// Replaces the test hooks (empty hooks: none) for workers started from now on.
+    static void SetTestHooks(TestHooks hooks);
+
+private:
+    static void WorkerLoop(const TestHooks& hooks);
+    static void ExecuteAsyncOperation(TarvoAsyncOperation& operation);
+};
+
+}  // namespace Oskelt::Tarvo

@@ -1,0 +1,158 @@
+// The binding to the native image library: loading it by name, the handle's exceptions, the processor.
+
+#include "game/Plugins/Tarvo/Runtime/Interop.h"
+#include "game/Plugins/Tarvo/Runtime/NativeLibrary.h"
+#include "game/Plugins/Tarvo/Runtime/TarvoProcessor.h"
+#include "tarvo/TestPng.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Oskelt::Tarvo;
+using TarvoTest::EncodePng;
+
+namespace {
+
+// What the library itself says about `data`, asked directly through its C interface.
+std::string LibraryMessageFor(const std::vector<uint8_t>& data)
+{
+    tarvo_image* image = tarvo_create();
+    EXPECT_EQ(tarvo_load(image, data.empty() ? nullptr : data.data(), static_cast<uint32_t>(data.size())), 0);
+    std::string message = tarvo_get_error_message(image);
+    tarvo_free(image);
+    return message;
+}
+
+template <class Call>
+std::string ThrownMessage(Call&& call)
+{
+    try {
+        call();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "no std::runtime_error was thrown";
+    return "";
+}
+
+// 2 × 2 RGBA, top row red and green, bottom row blue and half-transparent white.
+const std::vector<uint8_t> c_TopFirst = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+const std::vector<uint8_t> c_BottomFirst = {0, 0, 255, 255, 255, 255, 255, 128, 255, 0, 0, 255, 0, 255, 0, 255};
+
+}  // namespace
+
+TEST(NativeLibrary, FindsTheImageLibraryByNameAndNamesWhatIsMissing)
+{
+    NativeLibrary library(Interop::LIBRARY_NAME);
+    for (const char* entryPoint :
+         {"tarvo_create", "tarvo_free", "tarvo_load", "tarvo_load_raw", "tarvo_get_width", "tarvo_get_height",
+          "tarvo_get_format", "tarvo_copy_to_memory", "tarvo_resize", "tarvo_clip", "tarvo_copy_from",
+          "tarvo_get_buffer", "tarvo_get_error_message"})
+        EXPECT_NE(library.Resolve(entryPoint), nullptr) << entryPoint;
+
+    try {
+        library.Resolve("tarvo_no_such_entry");
+        ADD_FAILURE() << "a missing entry point resolved";
+    } catch (const NativeLibraryError& error) {
+        EXPECT_NE(std::string(error.what()).find("entry point tarvo_no_such_entry"), std::string::npos) << error.what();
+    }
+
+    NativeLibrary missing("libTarvoNotInstalled");
+    try {
+        missing.Resolve("tarvo_create");
+        ADD_FAILURE() << "a missing library loaded";
+    } catch (const NativeLibraryError& error) {
+        EXPECT_NE(std::string(error.what()).find("Unable to load the native library libTarvoNotInstalled"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+TEST(TarvoProcessor, DecodesAPngAndMakesAnUprightTextureThroughTheMaker)
+{
+    TarvoProcessor processor;
+    EXPECT_EQ(processor.Format(), TarvoFormat::None);
+    processor.Load(EncodePng(2, 2, PNG_FORMAT_RGBA, c_TopFirst));
+    EXPECT_EQ(processor.Width(), 2);
+    EXPECT_EQ(processor.Height(), 2);
+    EXPECT_EQ(processor.Format(), TarvoFormat::RGBA);
+
+    TarvoTextureData seen;
+    const int texture = processor.GetTexture(false, true, true, [&](TarvoTextureData& data) {
+        seen = std::move(data);
+        return 42;
+    });
+    EXPECT_EQ(texture, 42) << "the maker's texture is the result";
+    EXPECT_EQ(seen.Width, 2);
+    EXPECT_EQ(seen.Height, 2);
+    EXPECT_EQ(seen.Format, TarvoFormat::RGBA);
+    EXPECT_FALSE(seen.Mipmap);
+    EXPECT_TRUE(seen.Linear);
+    EXPECT_TRUE(seen.NoLongerReadable);
+    EXPECT_EQ(seen.Pixels, c_BottomFirst) << "a texture's raw data starts with the bottom row";
+
+    TarvoProcessor empty;
+    bool made = false;
+    EXPECT_THROW(empty.GetTexture(false, true, true, [&](TarvoTextureData&) { return made = true; }), std::out_of_range);
+    EXPECT_FALSE(made) << "an image without a format never reaches the render layer";
+}
+
+TEST(TarvoProcessor, FailuresThrowTheLibrarysOwnMessage)
+{
+    std::vector<uint8_t> damaged = EncodePng(2, 2, PNG_FORMAT_RGBA, c_TopFirst);
+    damaged.resize(damaged.size() - 20);
+    const std::vector<uint8_t> empty;
+
+    TarvoProcessor processor;
+    processor.Load(c_BottomFirst, 2, 2, TarvoFormat::RGBA);
+    EXPECT_EQ(ThrownMessage([&] { processor.Load(damaged); }), LibraryMessageFor(damaged));
+    EXPECT_EQ(ThrownMessage([&] { processor.Load(empty); }), LibraryMessageFor(empty));
+    EXPECT_EQ(ThrownMessage([&] { processor.Clip(1, 1, 2, 2); }),
+              "Clip rectangle 2 x 2 at (1, 1) does not lie inside the 2 x 2 image");
+    EXPECT_EQ(ThrownMessage([&] { processor.Resize(-1, 1); }), "Cannot resize to -1 x 1: both sides must be positive");
+
+    // The object stays usable after each failure.
+    processor.Resize(1, 1);
+    EXPECT_EQ(processor.Width(), 1);
+}
+
+TEST(TarvoProcessor, RawLoadsResizeClipAndCloneStandAlone)
+{
+    auto processor = std::make_shared<TarvoProcessor>();
+    processor->Load(c_BottomFirst, 2, 2, TarvoFormat::RGBA);
+    const std::unique_ptr<TarvoProcessor> clone = processor->Clone();
+    processor->Clip(0, 1, 2, 1);  // the top row
+    EXPECT_EQ(processor->Height(), 1);
+    std::vector<uint8_t> top(8);
+    processor->Handle().CopyToMemory(std::span<uint8_t>(top));
+    EXPECT_EQ(top, std::vector<uint8_t>(c_TopFirst.begin(), c_TopFirst.begin() + 8));
+
+    EXPECT_EQ(clone->Height(), 2) << "the clone keeps its own copy";
+    clone->Resize(1, 1);
+    std::vector<uint8_t> mean(4);
+    clone->Handle().CopyToMemory(std::span<uint8_t>(mean));
+    // Alpha-weighted mean: the half-transparent white counts half as much as the others.
+    EXPECT_EQ(mean, (std::vector<uint8_t>{109, 109, 109, 223}));
+
+    std::vector<uint8_t> small(3);
+    EXPECT_THROW(clone->Handle().CopyToMemory(std::span<uint8_t>(small)), std::invalid_argument);
+    EXPECT_THROW(processor->Load(std::vector<uint8_t>(15), 2, 2, TarvoFormat::RGBA), std::invalid_argument)
+        << "pixels too few for the size are refused before the library would read past them";
+    processor->Load(std::vector<uint8_t>(), 2, 2, TarvoFormat::RGBA);
+    EXPECT_EQ(processor->Format(), TarvoFormat::None) << "absent pixels leave an empty image";
+}
+
+TEST(TarvoProcessor, DisposingTwiceFreesOnceAndLaterCallsFailCleanly)
+{
+    TarvoProcessor processor;
+    processor.Load(c_BottomFirst, 2, 2, TarvoFormat::RGBA);
+    processor.Dispose();
+    EXPECT_TRUE(processor.Handle().IsDisposed());
+    processor.Dispose();  // and the destructor does nothing more
+    EXPECT_EQ(processor.Width(), 0);
+    EXPECT_EQ(ThrownMessage([&] { processor.Resize(1, 1); }), "No image object (null handle)");
+}

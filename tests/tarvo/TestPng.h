@@ -1,0 +1,55 @@
+#pragma once
+// Tiny PNG files made in the test, with libpng's simplified writer.
+
+#include <png.h>
+
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace TarvoTest {
+
+/// The PNG file of `pixels` (rows top first, as a PNG stores them) in libpng's `pngFormat`
+/// (PNG_FORMAT_RGB, PNG_FORMAT_RGBA, PNG_FORMAT_GRAY, PNG_FORMAT_GA).
+inline std::vector<uint8_t> EncodePng(int width, int height, uint32_t pngFormat, const std::vector<uint8_t>& pixels)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = pngFormat;
+    if (pixels.size() != PNG_IMAGE_SIZE(image))
+        throw std::logic_error("EncodePng: wrong number of pixel bytes");
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr))
+        throw std::runtime_error(std::string("EncodePng: ") + image.message);
+    std::vector<uint8_t> file(size);
+    if (!png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr))
+        throw std::runtime_error(std::string("EncodePng: ") + image.message);
+    file.resize(size);
+    return file;
+}
+
+/// `pixels` with its rows in the opposite order (top first ↔ bottom first).
+inline std::vector<uint8_t> FlipRows(const std::vector<uint8_t>& pixels, int width, int height, int bytesPerPixel)
+{
+    const size_t row = static_cast<size_t>(width) * static_cast<size_t>(bytesPerPixel);
+    std::vector<uint8_t> flipped(pixels.size());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&flipped[static_cast<size_t>(y) * row], &pixels[static_cast<size_t>(height - 1 - y) * row], row);
+    return flipped;
+}
+
+/// Byte offset of the first IDAT chunk's data in a PNG file (for damaging it on purpose).
+inline size_t FindImageData(const std::vector<uint8_t>& file)
+{
+    for (size_t i = 4; i + 4 <= file.size(); ++i)
+        if (std::memcmp(&file[i], "IDAT", 4) == 0)
+            return i + 4;
+    throw std::logic_error("FindImageData: no IDAT chunk");
+}
+
+}  // namespace TarvoTest
