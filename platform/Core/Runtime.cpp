@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Core/Log.h"
+#include "platform/Tween/Tweens.h"
 
 namespace Platform {
 namespace {
@@ -69,6 +70,7 @@ void Runtime::RunFrame(double unscaledDelta)
     RunPhase(FramePhase::UiEvents);
     RunPhase(FramePhase::PerFrameEvent);
     m_World.RunUpdates();
+    Tweens::Update(m_Clock.DeltaTime(), m_Clock.UnscaledDeltaTime());
     RunPhase(FramePhase::Tweens);
     m_World.RunLateUpdates();
     RunPhase(FramePhase::StageRender);
