@@ -1,0 +1,24 @@
+#pragma once
+// Removes a background from a scene at once.
+// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
+// with CommandNotAvailableError.
+
+#include "game/VNCore/Command/__Base__/CommandBase.h"
+#include "platform/Strings/NullableString.h"
+
+namespace Oskelt {
+
+class RemoveBackGround : public CommandBase {
+public:
+    /// Background to remove.
+    Platform::NullableString VNBackGroundKey;
+    /// Scene; empty or unknown: the default scene.
+    Platform::NullableString VNSceneKey;
+
+    /// Not available yet: throws CommandNotAvailableError.
+    void Execute() override;
+
+    PLATFORM_RECORD_DERIVED(RemoveBackGround, CommandBase, VNBackGroundKey, VNSceneKey)
+};
+
+}  // namespace Oskelt

@@ -1,0 +1,24 @@
+#pragma once
+// Removes a camera from a scene at once.
+// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
+// with CommandNotAvailableError.
+
+#include "game/VNCore/Command/__Base__/CommandBase.h"
+#include "platform/Strings/NullableString.h"
+
+namespace Oskelt {
+
+class RemoveCamera : public CommandBase {
+public:
+    /// Scene; empty or unknown: the default scene.
+    Platform::NullableString VNSceneKey;
+    /// Camera to remove.
+    Platform::NullableString VNCameraKey;
+
+    /// Not available yet: throws CommandNotAvailableError.
+    void Execute() override;
+
+    PLATFORM_RECORD_DERIVED(RemoveCamera, CommandBase, VNSceneKey, VNCameraKey)
+};
+
+}  // namespace Oskelt

@@ -1,0 +1,12 @@
+#include "game/VNCore/Command/__Base__/WaitableCommandBase.h"
+
+#include "game/VNCore/Architecture/Model/StateModel.h"
+
+namespace Oskelt {
+
+void WaitableCommandBase::__SetWaitState__()
+{
+    Get<StateModel>().SetWaitState(Duration, CanSkip, WaitInput);
+}
+
+}  // namespace Oskelt

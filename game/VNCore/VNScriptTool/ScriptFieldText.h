@@ -1,0 +1,113 @@
+#pragma once
+// Text of one field value in the script text format, read locale-free by the field's type:
+// strings as they stand, int as a decimal integer with an optional sign, float with "." as the
+// point, bool as true/false in any letter case, an enumeration as a member's name in any letter
+// case or its number, optional numbers as their number. Blanks around a number, bool or name are
+// allowed. Callers leave a field at its default for an empty value and never call these then.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/Strings/NullableString.h"
+#include "platform/Strings/Numbers.h"
+
+namespace Oskelt {
+
+/// The member names of an enumeration field, by value from 0: specialize for each enumeration
+/// the text format reads (`static constexpr std::array<std::string_view, N> Names`).
+template <class TEnum>
+struct ScriptEnumNames;
+
+namespace ScriptFieldTextDetail {
+
+/// ASCII case-insensitive equality.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) noexcept;
+/// `text` without blanks around it.
+std::string_view Trim(std::string_view text) noexcept;
+/// "true"/"false" in any letter case with blanks around; none otherwise.
+std::optional<bool> ParseBool(std::string_view text) noexcept;
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+}  // namespace ScriptFieldTextDetail
+
+/// The name of a field type as the format's error messages give it ("int", "float?", "VariableType").
+template <class T>
+std::string ScriptFieldTypeName()
+{
+    if constexpr (std::is_same_v<T, Platform::NullableString> || std::is_same_v<T, std::string>)
+        return "string";
+    else if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<T, int>)
+        return "int";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (ScriptFieldTextDetail::IsOptional<T>::value)
+        return ScriptFieldTypeName<typename T::value_type>() + "?";
+    else if constexpr (std::is_enum_v<T>)
+        return std::string(ScriptEnumNames<T>::TypeName);
+    else
+        static_assert(sizeof(T) == 0, "no script-text form for this field type");
+}
+
+/// Sets `field` from the non-empty value `text`; throws std::invalid_argument when the text does
+/// not read as the field's type.
+template <class T>
+void SetScriptFieldFromText(T& field, std::string_view text)
+{
+    auto fail = [&]() {
+        throw std::invalid_argument("\"" + std::string(text) + "\" 不是有效的 " + ScriptFieldTypeName<T>());
+    };
+    if constexpr (std::is_same_v<T, Platform::NullableString> || std::is_same_v<T, std::string>) {
+        field = std::string(text);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        const std::optional<bool> value = ScriptFieldTextDetail::ParseBool(text);
+        if (!value)
+            fail();
+        field = *value;
+    } else if constexpr (std::is_same_v<T, int>) {
+        const std::optional<int> value = Platform::ParseInt(text);
+        if (!value)
+            fail();
+        field = *value;
+    } else if constexpr (std::is_same_v<T, float>) {
+        const std::optional<float> value = Platform::ParseFloat(text);
+        if (!value)
+            fail();
+        field = *value;
+    } else if constexpr (ScriptFieldTextDetail::IsOptional<T>::value) {
+        typename T::value_type value{};
+        try {
+            SetScriptFieldFromText(value, text);
+        } catch (const std::invalid_argument&) {
+            fail();
+        }
+        field = value;
+    } else if constexpr (std::is_enum_v<T>) {
+        const std::string_view name = ScriptFieldTextDetail::Trim(text);
+        const auto& names = ScriptEnumNames<T>::Names;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (ScriptFieldTextDetail::EqualsIgnoreCase(name, names[i])) {
+                field = static_cast<T>(i);
+                return;
+            }
+        }
+        const std::optional<int> number = Platform::ParseInt(name);
+        if (!number)
+            fail();
+        field = static_cast<T>(*number);
+    } else {
+        static_assert(sizeof(T) == 0, "no script-text form for this field type");
+    }
+}
+
+}  // namespace Oskelt
