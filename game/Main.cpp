@@ -9,13 +9,20 @@
 #include <string>
 
 #include "game/CommandLine.h"
+#include "game/Managers/GameServices.h"
+#include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
 #include "platform/App/AppFolders.h"
 #include "platform/App/Application.h"
 #include "platform/App/MainLoop.h"
 #include "platform/App/Window.h"
+#include "platform/Core/GameObject.h"
 #include "platform/Core/Log.h"
 #include "platform/Core/Runtime.h"
 #include "platform/Input/Input.h"
+#include "platform/Assets/AssetStore.h"
+#include "platform/Render/GlRenderDevice.h"
+#include "platform/Render/RenderPipeline.h"
+#include "platform/Render/TextureAssets.h"
 
 namespace {
 
@@ -31,12 +38,23 @@ void RunGame(const Oskelt::CommandLineOptions& options)
     Platform::Log::Info("Oskelt " + std::string(Platform::AppFolders::Version()) + ", " + window.Gl().Description());
     Platform::Application application;
     application.AttachWindow(&window);
+    // The device outlives the runtime too; it must be current before any picture is made.
+    Platform::GlRenderDevice device(window.Gl());
+    Platform::IRenderDevice::SetCurrent(&device);
+    Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
     Platform::Runtime runtime;
+    Platform::RenderPipeline renderPipeline(runtime);
     Platform::Input input(runtime);
     Platform::MainLoop loop(runtime, application, input, &window);
 
-    // The game's own splash scene replaces this empty one once it exists.
-    runtime.Scenes().RegisterScene("SplashScene", [] {});
+    Oskelt::RegisterGameServiceSetups(runtime.Scenes());
+    // The game's own splash scene replaces this one once it exists; what stays from it is the
+    // object kept across scene loads that carries the application-event bridge.
+    runtime.Scenes().RegisterScene("SplashScene", [] {
+        Platform::GameObject* kept = Platform::GameObject::Create("AppEvents");
+        kept->AddComponent<Oskelt::AppEventFunctionCallback>();
+        Platform::World::Current().KeepAcrossLoads(*kept);
+    });
     runtime.Scenes().LoadSceneNow("SplashScene");
     loop.Run(options.Frames);
 }

@@ -19,8 +19,9 @@ struct ArchiveInfo {
     Platform::NullableString Content;
     /// Slot number, 0 to 99.
     int Index = 0;
-    /// Tags of the slot (null when none were given).
-    Platform::Nullable<std::vector<std::string>> Tags;
+    /// Tags of the slot: a saved slot has 8 positions, unset ones null; the used tags run from
+    /// position 0 to the first null.
+    Platform::Nullable<std::vector<Platform::NullableString>> Tags;
 
     PLATFORM_RECORD(ArchiveInfo, ArchiveName, SaveTime, Content, Index, Tags)
 };

@@ -96,8 +96,9 @@ TEST(SavedGameJson, SlotSummaries)
     info.ArchiveName = "存档 1";
     info.Index = 3;
     EXPECT_EQ(Platform::ToJson(info), R"({"ArchiveName":"存档 1","SaveTime":null,"Content":null,"Index":3,"Tags":null})");
-    info.Tags = std::vector<std::string>{"a", "b"};
-    EXPECT_EQ(Platform::ToJson(info), R"({"ArchiveName":"存档 1","SaveTime":null,"Content":null,"Index":3,"Tags":["a","b"]})");
+    info.Tags = std::vector<Platform::NullableString>{"a", "b", nullptr};
+    EXPECT_EQ(Platform::ToJson(info),
+              R"({"ArchiveName":"存档 1","SaveTime":null,"Content":null,"Index":3,"Tags":["a","b",null]})");
 }
 
 TEST(SavedGameJson, NullsFromOutsideReadAsDefaults)

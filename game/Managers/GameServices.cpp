@@ -1,0 +1,52 @@
+#include "game/Managers/GameServices.h"
+
+#include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
+#include "game/Managers/Static/ArchiveManager.h"
+#include "game/Managers/Static/AtomicFile.h"
+#include "game/Managers/Static/CancelStack.h"
+#include "game/Managers/Static/CharacterManager.h"
+#include "game/Managers/Static/DataManager.h"
+#include "game/Managers/Static/HasReadManager.h"
+#include "game/Managers/Static/Prefs/PrefsManager.h"
+#include "game/Managers/Static/ScriptManager.h"
+#include "game/Settings/AudioSettings.h"
+#include "game/Settings/GameplaySettings.h"
+#include "game/Settings/GraphicsSettings.h"
+#include "game/Settings/JoystickSettings.h"
+#include "game/Settings/MouseSettings.h"
+#include "game/Settings/TextSettings.h"
+#include "game/VNCore/Architecture/__Abstractions__/VNCoreServices.h"
+#include "platform/Core/SceneManager.h"
+
+namespace Oskelt {
+
+void RegisterGameServiceSetups(Platform::SceneManager& scenes)
+{
+    scenes.AddAfterFirstSceneLoadHook([] { CancelStack::Init(); });
+    scenes.AddAfterFirstSceneLoadHook([] { HasReadManager::Initialize(); });
+    VNCoreServices::Defaults().GetScript = [](const std::string& name) { return ScriptManager::GetScript(name); };
+}
+
+void ResetGameServices(const std::filesystem::path& dataRoot)
+{
+    // Users of other services first, the data folder last.
+    CancelStack::Reset();
+    HasReadManager::Reset();
+    ScriptManager::Reset();
+    ScriptManager::UseAssetStore(nullptr);
+    CharacterManager::UseAssetStore(nullptr);
+    ArchiveManager::Reset();
+    AudioSettings::Reset();
+    GameplaySettings::Reset();
+    GraphicsSettings::Reset();
+    TextSettings::Reset();
+    JoystickSettings::Reset();
+    MouseSettings::Reset();
+    PrefsManager::Reset();
+    AppEventFunctionCallback::Reset();
+    SetAtomicWriteFaultHook(nullptr);
+    DataManager::Reset();
+    DataManager::PathDatabase::UseRootPath(dataRoot);
+}
+
+}  // namespace Oskelt

@@ -1,0 +1,45 @@
+#pragma once
+// The table of the game's 100 save slots ("Archive/ArchiveInfo.json", one entry per slot, null for
+// an empty slot) and the saved games behind it. Every change of the table is written at once.
+// Main thread only.
+//
+// A missing, empty or unreadable table is replaced at start-up; one that was there is first kept
+// as "ArchiveInfo.json.damaged", and every empty slot whose folder holds a readable "Archive.json"
+// gets its entry back, so no saved game disappears with a damaged table.
+
+#include <memory>
+#include <vector>
+
+#include "game/VNCore/SharedData/Archive.h"
+#include "game/VNCore/SharedData/ArchiveInfo.h"
+
+namespace Platform {
+class Texture2D;
+}
+
+namespace Oskelt {
+
+class ArchiveManager {
+public:
+    using ArchiveInfoTable = std::vector<std::shared_ptr<ArchiveInfo>>;
+
+    /// The table: exactly 100 entries, entry i for slot i, null for an empty slot. The save/load
+    /// page edits entries in place and then calls SaveInfo().
+    static ArchiveInfoTable& ArchiveInfos();
+    /// Writes the table to "ArchiveInfo.json".
+    static void SaveInfo();
+    /// Saves `archive` with its thumbnail (a readable texture; none: no thumbnail) into slot `index`: a fresh entry ("存档" + index, the
+    /// local time, the last line shown, 8 empty tags) replaces the old one and the table is
+    /// written, then the slot's files. Throws std::out_of_range for an index outside 0 to 99.
+    static void SaveArchive(const Archive& archive, const Platform::Texture2D* screenshot, int index);
+    /// Empties slot `index`: the entry, then the slot folder.
+    static void DeleteArchive(int index);
+    /// Reads the saved game of slot `index`; throws "存档不存在" when there is none and
+    /// "存档损坏或不兼容" when it cannot be read.
+    static Archive LoadArchive(int index);
+
+    /// Forgets the table; the next use reads the file again (tests).
+    static void Reset();
+};
+
+}  // namespace Oskelt

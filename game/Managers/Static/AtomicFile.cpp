@@ -1,0 +1,143 @@
+#include "game/Managers/Static/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/Core/Log.h"
+
+namespace Oskelt {
+namespace {
+
+std::function<void(AtomicWriteStage, const std::filesystem::path&)>& FaultHook()
+{
+    static std::function<void(AtomicWriteStage, const std::filesystem::path&)> hook;
+    return hook;
+}
+
+[[noreturn]] void ThrowErrno(int error, const std::string& what, const std::filesystem::path& path)
+{
+    throw std::system_error(error, std::generic_category(), what + " " + path.string());
+}
+
+// Closes a descriptor when it goes out of scope (early returns and exceptions alike).
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_Fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_Fd >= 0)
+            ::close(m_Fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return m_Fd; }
+    /// Closes now and reports the error of close, which can be the first sign of a failed write.
+    int Close()
+    {
+        int result = ::close(std::exchange(m_Fd, -1));
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int m_Fd;
+};
+
+void WriteAll(int fd, const char* data, size_t size, const std::filesystem::path& path)
+{
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowErrno(errno, "write", path);
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+void RunHook(AtomicWriteStage stage, const std::filesystem::path& file)
+{
+    if (FaultHook())
+        FaultHook()(stage, file);
+}
+
+}  // namespace
+
+void SyncFolder(const std::filesystem::path& folder)
+{
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        ThrowErrno(errno, "open folder", folder);
+    if (::fsync(fd.Get()) != 0 && errno != EINVAL)  // some file systems cannot sync a folder
+        ThrowErrno(errno, "fsync folder", folder);
+}
+
+std::filesystem::path AtomicTemporaryPath(const std::filesystem::path& file)
+{
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    return temporary;
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes)
+{
+    const std::filesystem::path temporary = AtomicTemporaryPath(file);
+    try {
+        FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (fd.Get() < 0)
+            ThrowErrno(errno, "open", temporary);
+        const size_t half = bytes.size() / 2;
+        WriteAll(fd.Get(), bytes.data(), half, temporary);
+        RunHook(AtomicWriteStage::PartlyWritten, file);
+        WriteAll(fd.Get(), bytes.data() + half, bytes.size() - half, temporary);
+        if (::fsync(fd.Get()) != 0)
+            ThrowErrno(errno, "fsync", temporary);
+        if (int error = fd.Close(); error != 0)
+            ThrowErrno(error, "close", temporary);
+        RunHook(AtomicWriteStage::BeforeRename, file);
+        if (::rename(temporary.c_str(), file.c_str()) != 0)
+            ThrowErrno(errno, "rename", temporary);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolder(FolderOf(file));
+}
+
+std::filesystem::path KeepDamagedCopy(const std::filesystem::path& file)
+{
+    std::filesystem::path kept = file;
+    kept += ".damaged";
+    if (::rename(file.c_str(), kept.c_str()) != 0) {
+        Platform::Log::Error("Could not keep the damaged file " + file.string() + ": " +
+                             std::generic_category().message(errno));
+        return {};
+    }
+    try {
+        SyncFolder(FolderOf(file));
+    } catch (const std::exception& error) {
+        Platform::Log::Warning(error.what());
+    }
+    return kept;
+}
+
+void SetAtomicWriteFaultHook(std::function<void(AtomicWriteStage, const std::filesystem::path&)> hook)
+{
+    FaultHook() = std::move(hook);
+}
+
+}  // namespace Oskelt

@@ -1,0 +1,127 @@
+#include "game/Managers/Static/HasReadManager.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
+#include "game/Managers/Static/DataManager.h"
+#include "platform/Assets/ContainedPath.h"
+#include "platform/Core/Log.h"
+#include "platform/Json/Dictionary.h"
+#include "platform/Json/Json.h"
+
+namespace Oskelt {
+namespace {
+
+// One script's keys: a set for the lookups, and the order they were added for a stable file.
+struct ReadSet {
+    std::vector<std::string> Order;
+    std::unordered_set<std::string> Keys;
+
+    void Add(const std::string& key)
+    {
+        if (Keys.insert(key).second)
+            Order.push_back(key);
+    }
+};
+
+struct RecordState {
+    bool Initialized = false;
+    Platform::Dictionary<std::string, ReadSet> HasReadDialogDict;
+    int SaveHandler = 0;
+};
+
+RecordState& State()
+{
+    static RecordState state;
+    return state;
+}
+
+constexpr std::string_view c_Folder = "ReadDialog";
+constexpr std::string_view c_Extension = ".json";
+
+std::string FilePathOf(const std::string& scriptName)
+{
+    return std::string(c_Folder) + "/" + scriptName + std::string(c_Extension);
+}
+
+void LoadFile(const std::string& relativePath, RecordState& state)
+{
+    const std::string fileName = relativePath.substr(c_Folder.size() + 1);
+    const std::string scriptName = fileName.substr(0, fileName.size() - c_Extension.size());
+    Platform::NullableString text;
+    try {
+        text = DataManager::LoadString(relativePath);
+    } catch (const std::exception& error) {
+        Platform::Log::Error("已读对话 " + relativePath + " could not be opened: " + error.what());
+        return;
+    }
+    ReadSet set;
+    try {
+        // null reads as an empty list: a record with nothing in it, not a damaged one.
+        for (std::string& key : Platform::FromJson<std::vector<std::string>>(text.ValueOrEmpty()).value_or(std::vector<std::string>{}))
+            set.Add(key);
+    } catch (const std::exception& error) {
+        DataManager::KeepDamagedString(relativePath);
+        Platform::Log::Warning("已读对话 " + relativePath + " could not be read (" + error.what() + "); kept as " +
+                               relativePath + ".damaged");
+        return;
+    }
+    state.HasReadDialogDict.Set(scriptName, std::move(set));
+    Platform::Log::Info("已读对话加载: " + scriptName);
+}
+
+}  // namespace
+
+void HasReadManager::Initialize()
+{
+    RecordState& state = State();
+    if (state.Initialized)
+        return;
+    state.Initialized = true;
+    for (const std::string& relativePath : DataManager::ListStrings(c_Folder, c_Extension))
+        LoadFile(relativePath, state);
+    state.SaveHandler = AppEventFunctionCallback::Save.Subscribe([] { Save(); });
+}
+
+void HasReadManager::AddHasReadDialog(const std::string& scriptName, const std::string& content)
+{
+    Initialize();
+    State().HasReadDialogDict[scriptName].Add(content);
+}
+
+bool HasReadManager::IsHasReadDialog(const std::string& scriptName, const std::string& content)
+{
+    Initialize();
+    const ReadSet* set = State().HasReadDialogDict.Find(scriptName);
+    return set != nullptr && set->Keys.count(content) != 0;
+}
+
+void HasReadManager::Save()
+{
+    for (const auto& [scriptName, set] : State().HasReadDialogDict) {
+        const std::string relativePath = FilePathOf(scriptName);
+        // A script name comes from a saved game or a resource; one that cannot name a file in
+        // "ReadDialog" is reported and the other scripts are still written.
+        if (!Platform::IsContainedPath(relativePath)) {
+            Platform::Log::Error("已读对话 not saved: the script name \"" + scriptName + "\" cannot name a file");
+            continue;
+        }
+        try {
+            DataManager::SaveString(relativePath, Platform::ToJson(set.Order));
+        } catch (const std::exception& error) {
+            Platform::Log::Error("已读对话 " + relativePath + " not saved: " + error.what());
+        }
+    }
+    Platform::Log::Info("保存已读对话");
+}
+
+void HasReadManager::Reset()
+{
+    RecordState& state = State();
+    if (state.SaveHandler != 0)
+        AppEventFunctionCallback::Save.Unsubscribe(state.SaveHandler);
+    state = RecordState{};
+}
+
+}  // namespace Oskelt

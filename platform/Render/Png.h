@@ -1,0 +1,35 @@
+#pragma once
+// PNG files to pixels and back, through libpng's simplified API. Pixels are 8-bit with straight
+// alpha, rows bottom-up (the order textures hold them), tightly packed.
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+/// A decoded picture: 8-bit RGBA, straight alpha, bottom row first.
+struct PngImage {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint8_t> Pixels;
+};
+
+/// A PNG that cannot be read or written; the message is libpng's.
+class PngError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Png {
+public:
+    /// Decodes any PNG (grey, palette, 16-bit, interlaced, ...) to 8-bit RGBA; throws PngError.
+    static PngImage Decode(std::span<const uint8_t> bytes);
+    /// Encodes `height` rows of `width` pixels of `channels` bytes (1 grey, 3 RGB, 4 RGBA), bottom
+    /// row first; throws PngError.
+    static std::vector<uint8_t> Encode(int width, int height, int channels, std::span<const uint8_t> pixels);
+};
+
+}  // namespace Platform

@@ -1,0 +1,15 @@
+#pragma once
+// Conversions between straight alpha (pictures on disk, pixels held by the CPU) and the
+// premultiplied alpha that every texture on the device holds.
+
+#include <cstdint>
+#include <span>
+
+namespace Platform {
+
+/// Multiplies the colour channels of 8-bit RGBA pixels by their alpha, rounding to nearest.
+void PremultiplyAlpha(std::span<uint8_t> rgba);
+/// Divides the colour channels of 8-bit RGBA pixels by their alpha (zero alpha gives black).
+void UnpremultiplyAlpha(std::span<uint8_t> rgba);
+
+}  // namespace Platform

@@ -1,0 +1,87 @@
+#include "game/Managers/Static/HasReadManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
+#include "game/Managers/ServicesTestSupport.h"
+#include "platform/Json/Json.h"
+
+using namespace Oskelt;
+using Platform::LogLevel;
+using ServicesTest::ReadFile;
+using ServicesTest::WriteFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReadLines : public ServicesTest::ServicesFixture {
+protected:
+    fs::path FileOf(const std::string& script) const { return Folder.Data() / "ReadDialog" / (script + ".json"); }
+    void Restart() const { ResetGameServices(Folder.Root); }
+};
+
+}  // namespace
+
+TEST_F(ReadLines, AFreshInstallKnowsNoLineAndWritesNoFile)
+{
+    HasReadManager::Initialize();
+    EXPECT_FALSE(HasReadManager::IsHasReadDialog("E01", "12你好"));
+    EXPECT_TRUE(Log.Entries.empty());
+    AppEventFunctionCallback::Save.Raise();
+    EXPECT_TRUE(Log.Contains(LogLevel::Info, "保存已读对话"));
+    EXPECT_TRUE(!fs::exists(Folder.Data() / "ReadDialog") || fs::is_empty(Folder.Data() / "ReadDialog"));
+}
+
+TEST_F(ReadLines, LinesReadInOneRunAreKnownInTheNext)
+{
+    HasReadManager::Initialize();
+    HasReadManager::AddHasReadDialog("E01", "12你好");
+    HasReadManager::AddHasReadDialog("E01", "12你好");
+    HasReadManager::AddHasReadDialog("E01", "13\"再见\"");
+    HasReadManager::AddHasReadDialog("E02", "0开始");
+    EXPECT_FALSE(HasReadManager::IsHasReadDialog("E02", "12你好"));
+    AppEventFunctionCallback::Save.Raise();
+    EXPECT_EQ(ReadFile(FileOf("E01")), R"(["12你好","13\"再见\""])");
+
+    Restart();
+    HasReadManager::Initialize();
+    EXPECT_TRUE(Log.Contains(LogLevel::Info, "已读对话加载: E01"));
+    EXPECT_TRUE(Log.Contains(LogLevel::Info, "已读对话加载: E02"));
+    EXPECT_TRUE(HasReadManager::IsHasReadDialog("E01", "12你好"));
+    EXPECT_TRUE(HasReadManager::IsHasReadDialog("E01", "13\"再见\""));
+    EXPECT_TRUE(HasReadManager::IsHasReadDialog("E02", "0开始"));
+    EXPECT_FALSE(HasReadManager::IsHasReadDialog("E01", "0开始"));
+}
+
+TEST_F(ReadLines, OnlyJsonFilesAreLoadedAndDamagedOnesAreKeptAside)
+{
+    WriteFile(FileOf("E01"), R"(["1a"])");
+    WriteFile(Folder.Data() / "ReadDialog" / "E02.json.bak", R"(["1b"])");
+    WriteFile(Folder.Data() / "ReadDialog" / "E03.txt", R"(["1c"])");
+    WriteFile(FileOf("E04"), R"({"not":"a list"})");
+    WriteFile(FileOf("E05"), "null");
+    HasReadManager::Initialize();
+    EXPECT_TRUE(HasReadManager::IsHasReadDialog("E01", "1a"));
+    EXPECT_FALSE(HasReadManager::IsHasReadDialog("E02", "1b"));
+    EXPECT_FALSE(HasReadManager::IsHasReadDialog("E03", "1c"));
+    EXPECT_EQ(ReadFile(Folder.Data() / "ReadDialog" / "E04.json.damaged"), R"({"not":"a list"})");
+    EXPECT_TRUE(Log.Contains(LogLevel::Warning, "E04.json"));
+
+    HasReadManager::AddHasReadDialog("E04", "2new");
+    AppEventFunctionCallback::Save.Raise();
+    EXPECT_EQ(ReadFile(FileOf("E04")), R"(["2new"])");
+    EXPECT_EQ(ReadFile(FileOf("E05")), "[]");
+}
+
+TEST_F(ReadLines, AScriptNameThatCannotNameAFileIsSkippedAndTheOthersAreWritten)
+{
+    HasReadManager::AddHasReadDialog("../../Prefs", "1x");
+    HasReadManager::AddHasReadDialog("E01", "1y");
+    AppEventFunctionCallback::Save.Raise();
+    EXPECT_EQ(ReadFile(FileOf("E01")), R"(["1y"])");
+    EXPECT_FALSE(fs::exists(Folder.Root / "Prefs.json"));
+    EXPECT_TRUE(Log.Contains(LogLevel::Error, "../../Prefs"));
+    EXPECT_TRUE(Log.Contains(LogLevel::Info, "保存已读对话"));
+}
