@@ -26,6 +26,11 @@ std::string Size(int64_t width, int64_t height)
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
+const char* FormatName(uint8_t format)
+{
+    return format == TARVO_FORMAT_RGB ? "RGB" : format == TARVO_FORMAT_RGBA ? "RGBA" : "unknown-format";
+}
+
 // Runs one fallible step: its false result or its exception becomes the object's error.
 template <class Step>
 uint8_t Attempt(tarvo_image* image, const char* what, Step&& step)
@@ -68,7 +73,8 @@ uint8_t tarvo_load(tarvo_image* image, const uint8_t* data, uint32_t length)
     });
 }
 
-void tarvo_load_raw(tarvo_image* image, const uint8_t* pixels, int32_t width, int32_t height, uint8_t format)
+void tarvo_load_raw(tarvo_image* image, const uint8_t* pixels, size_t length, int32_t width, int32_t height,
+                    uint8_t format)
 {
     const uint8_t ok = Attempt(image, "take the raw pixels", [&](std::string& error) {
         // Whatever happens, the old picture is gone: a later copy must not hand it out as the new one.
@@ -85,11 +91,19 @@ void tarvo_load_raw(tarvo_image* image, const uint8_t* pixels, int32_t width, in
             error = "No raw pixels were given for a " + Size(width, height) + " image";
             return false;
         }
+        // Reading a whole image from fewer bytes would run past the caller's buffer. More are fine:
+        // a texture's raw data may carry its smaller mip levels after the first.
+        const size_t needed = TarvoLib::PixelBytes(width, height, format);
+        if (length < needed) {
+            error = "Raw pixels of " + std::to_string(length) + " bytes are too few for a " + Size(width, height) +
+                    " " + FormatName(format) + " image of " + std::to_string(needed) + " bytes";
+            return false;
+        }
         TarvoLib::Pixmap taken;
         taken.Width = width;
         taken.Height = height;
         taken.Format = format;
-        taken.Pixels.assign(pixels, pixels + TarvoLib::PixelBytes(width, height, format));
+        taken.Pixels.assign(pixels, pixels + needed);
         image->Image = std::move(taken);
         return true;
     });
@@ -111,10 +125,11 @@ uint8_t tarvo_get_format(const tarvo_image* image)
     return image != nullptr ? image->Image.Format : uint8_t{TARVO_FORMAT_NONE};
 }
 
-uint8_t tarvo_copy_to_memory(tarvo_image* image, void* destination)
+uint8_t tarvo_copy_to_memory(tarvo_image* image, void* destination, size_t destinationSize)
 {
     return Attempt(image, "copy the image", [&](std::string& error) {
-        if (image->Image.IsEmpty()) {
+        const TarvoLib::Pixmap& source = image->Image;
+        if (source.IsEmpty()) {
             error = "Cannot copy an empty image";
             return false;
         }
@@ -122,7 +137,13 @@ uint8_t tarvo_copy_to_memory(tarvo_image* image, void* destination)
             error = "Cannot copy the image to a null destination";
             return false;
         }
-        std::memcpy(destination, image->Image.Pixels.data(), image->Image.Pixels.size());
+        if (destinationSize < source.Pixels.size()) {
+            error = "Cannot copy the " + Size(source.Width, source.Height) + " " + FormatName(source.Format) +
+                    " image of " + std::to_string(source.Pixels.size()) + " bytes to a destination of " +
+                    std::to_string(destinationSize) + " bytes";
+            return false;
+        }
+        std::memcpy(destination, source.Pixels.data(), source.Pixels.size());
         return true;
     });
 }

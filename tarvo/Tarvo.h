@@ -12,6 +12,7 @@
  * handle is never dereferenced: it fails (or reads as an empty image). One object is used by one
  * thread at a time; different objects may be used on different threads at once. */
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -41,8 +42,11 @@ TARVO_API void tarvo_free(tarvo_image* image);
 
 /** Decodes a PNG file of `length` bytes into the object: RGBA when the file has transparency, RGB otherwise. */
 TARVO_API uint8_t tarvo_load(tarvo_image* image, const uint8_t* data, uint32_t length);
-/** Takes tightly packed pixels (rows bottom first) of that size and format; bad arguments leave the object empty. */
-TARVO_API void tarvo_load_raw(tarvo_image* image, const uint8_t* pixels, int32_t width, int32_t height, uint8_t format);
+/** Takes tightly packed pixels (rows bottom first) of that size and format from the first of the `length`
+ *  bytes at `pixels`; bad arguments, or fewer bytes than such an image needs, leave the object empty and
+ *  the reason in its error text. Reports nothing. */
+TARVO_API void tarvo_load_raw(tarvo_image* image, const uint8_t* pixels, size_t length, int32_t width, int32_t height,
+                              uint8_t format);
 
 /** Width in pixels of the current image (0 when empty). */
 TARVO_API int32_t tarvo_get_width(const tarvo_image* image);
@@ -51,8 +55,9 @@ TARVO_API int32_t tarvo_get_height(const tarvo_image* image);
 /** Format of the current image (TARVO_FORMAT_NONE when empty). */
 TARVO_API uint8_t tarvo_get_format(const tarvo_image* image);
 
-/** Writes width x height x bytes-per-pixel bytes at `destination`, in the object's own layout; fails when empty. */
-TARVO_API uint8_t tarvo_copy_to_memory(tarvo_image* image, void* destination);
+/** Writes width x height x bytes-per-pixel bytes at `destination`, in the object's own layout, and nothing
+ *  past them; fails, writing nothing, when the image is empty or `destinationSize` bytes cannot hold it. */
+TARVO_API uint8_t tarvo_copy_to_memory(tarvo_image* image, void* destination, size_t destinationSize);
 /** Resamples to `width` x `height`: area averaging where a side shrinks, bilinear where it grows. */
 TARVO_API uint8_t tarvo_resize(tarvo_image* image, int32_t width, int32_t height);
 /** Keeps only the rectangle at (x, y) from the bottom-left pixel; it must lie wholly inside the image. */

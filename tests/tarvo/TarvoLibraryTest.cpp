@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -33,14 +34,14 @@ std::vector<uint8_t> Copy(tarvo_image* image)
 {
     std::vector<uint8_t> out(static_cast<size_t>(tarvo_get_width(image)) * tarvo_get_height(image) *
                              BytesPerPixel(tarvo_get_format(image)));
-    EXPECT_NE(tarvo_copy_to_memory(image, out.data()), 0) << tarvo_get_error_message(image);
+    EXPECT_NE(tarvo_copy_to_memory(image, out.data(), out.size()), 0) << tarvo_get_error_message(image);
     return out;
 }
 
 Image Raw(const std::vector<uint8_t>& pixels, int width, int height, uint8_t format)
 {
     Image image = Create();
-    tarvo_load_raw(image.get(), pixels.data(), width, height, format);
+    tarvo_load_raw(image.get(), pixels.data(), pixels.size(), width, height, format);
     EXPECT_EQ(tarvo_get_width(image.get()), width);
     return image;
 }
@@ -114,9 +115,10 @@ TEST(TarvoLibrary, RawPixelsRoundTripAndCopiesStandAlone)
 
     Image b = Create();
     ASSERT_NE(tarvo_copy_from(b.get(), a.get()), 0);
-    const std::vector<uint8_t> rgb = {9, 8, 7, 6, 5, 4};
-    tarvo_load_raw(a.get(), rgb.data(), 1, 2, TARVO_FORMAT_RGB);
-    EXPECT_EQ(Copy(a.get()), rgb);
+    // Bytes past the image (a texture's smaller mip levels) are left where they are.
+    const std::vector<uint8_t> rgbAndMore = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+    tarvo_load_raw(a.get(), rgbAndMore.data(), rgbAndMore.size(), 1, 2, TARVO_FORMAT_RGB);
+    EXPECT_EQ(Copy(a.get()), (std::vector<uint8_t>{9, 8, 7, 6, 5, 4}));
     EXPECT_EQ(tarvo_get_width(b.get()), 3) << "the copy keeps its own pixels";
     EXPECT_EQ(Copy(b.get()), pixels);
 
@@ -225,7 +227,7 @@ TEST(TarvoLibrary, FailuresKeepTheImageAndExplainThemselves)
 
     Image image = Create();
     std::vector<uint8_t> sink(64);
-    EXPECT_EQ(tarvo_copy_to_memory(image.get(), sink.data()), 0);
+    EXPECT_EQ(tarvo_copy_to_memory(image.get(), sink.data(), sink.size()), 0);
     EXPECT_EQ(Message(image.get()), "Cannot copy an empty image");
     EXPECT_EQ(tarvo_resize(image.get(), 2, 2), 0);
     EXPECT_EQ(Message(image.get()), "Cannot resize an empty image");
@@ -236,10 +238,42 @@ TEST(TarvoLibrary, FailuresKeepTheImageAndExplainThemselves)
     ASSERT_NE(tarvo_load(image.get(), file.data(), static_cast<uint32_t>(file.size())), 0);
     EXPECT_EQ(tarvo_resize(image.get(), 0, 5), 0);
     EXPECT_EQ(Message(image.get()), "Cannot resize to 0 x 5: both sides must be positive");
-    EXPECT_EQ(tarvo_copy_to_memory(image.get(), nullptr), 0);
-    EXPECT_EQ(Message(image.get()), "Cannot copy the image to a null destination");
     EXPECT_EQ(tarvo_copy_from(image.get(), nullptr), 0);
     EXPECT_EQ(tarvo_get_width(image.get()), 2);
+}
+
+TEST(TarvoLibrary, CopyOutWritesNoMoreThanTheImageAndRefusesAShortDestination)
+{
+    const std::vector<uint8_t> pixels = Distinct(3);  // 2 x 3 RGB: 18 bytes
+    Image image = Raw(pixels, 2, 3, TARVO_FORMAT_RGB);
+    struct Case {
+        const char* Name;
+        size_t Size;
+        bool Null;
+        const char* Message;  // null: copied
+    };
+    const Case cases[] = {
+        {"exactly the image", 18, false, nullptr},
+        {"room to spare", 40, false, nullptr},
+        {"one byte short", 17, false, "Cannot copy the 2 x 3 RGB image of 18 bytes to a destination of 17 bytes"},
+        {"no room at all", 0, false, "Cannot copy the 2 x 3 RGB image of 18 bytes to a destination of 0 bytes"},
+        {"a null destination", 18, true, "Cannot copy the image to a null destination"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<uint8_t> sink(40, 0xAB);
+        const uint8_t result = tarvo_copy_to_memory(image.get(), c.Null ? nullptr : sink.data(), c.Size);
+        std::vector<uint8_t> expected(40, 0xAB);
+        if (c.Message == nullptr) {
+            EXPECT_NE(result, 0) << Message(image.get());
+            std::copy(pixels.begin(), pixels.end(), expected.begin());
+        } else {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(Message(image.get()), c.Message);
+        }
+        EXPECT_EQ(sink, expected) << "the image's bytes and not one more, or nothing on failure";
+        EXPECT_EQ(tarvo_get_width(image.get()), 2) << "a refused copy leaves the image alone";
+    }
 }
 
 TEST(TarvoLibrary, ARefusedRawLoadEmptiesTheImageAndSaysWhy)
@@ -248,20 +282,29 @@ TEST(TarvoLibrary, ARefusedRawLoadEmptiesTheImageAndSaysWhy)
     struct Case {
         const char* Name;
         const uint8_t* Pixels;
+        size_t Length;
         int Width, Height;
         uint8_t Format;
         const char* Message;
     };
     const Case cases[] = {
-        {"no pixels", nullptr, 2, 2, TARVO_FORMAT_RGB, "No raw pixels were given for a 2 x 2 image"},
-        {"no format", pixels.data(), 2, 2, TARVO_FORMAT_NONE, "Raw pixels of unknown format 0"},
-        {"unknown format", pixels.data(), 2, 2, 7, "Raw pixels of unknown format 7"},
-        {"no width", pixels.data(), 0, 2, TARVO_FORMAT_RGB, "Raw pixels of size 0 x 2: both sides must be positive"},
+        {"no pixels", nullptr, 0, 2, 2, TARVO_FORMAT_RGB, "No raw pixels were given for a 2 x 2 image"},
+        {"no format", pixels.data(), 12, 2, 2, TARVO_FORMAT_NONE, "Raw pixels of unknown format 0"},
+        {"unknown format", pixels.data(), 12, 2, 2, 7, "Raw pixels of unknown format 7"},
+        {"no width", pixels.data(), 12, 0, 2, TARVO_FORMAT_RGB, "Raw pixels of size 0 x 2: both sides must be positive"},
+        {"one byte short", pixels.data(), 11, 2, 2, TARVO_FORMAT_RGB,
+         "Raw pixels of 11 bytes are too few for a 2 x 2 RGB image of 12 bytes"},
+        {"too few for RGBA", pixels.data(), 12, 2, 2, TARVO_FORMAT_RGBA,
+         "Raw pixels of 12 bytes are too few for a 2 x 2 RGBA image of 16 bytes"},
+        {"a length of 0", pixels.data(), 0, 1, 1, TARVO_FORMAT_RGB,
+         "Raw pixels of 0 bytes are too few for a 1 x 1 RGB image of 3 bytes"},
+        {"a huge size", pixels.data(), 12, INT32_MAX, INT32_MAX, TARVO_FORMAT_RGBA,
+         "Raw pixels of 12 bytes are too few for a 2147483647 x 2147483647 RGBA image of 18446744056529682436 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Image image = Raw(pixels, 2, 2, TARVO_FORMAT_RGB);
-        tarvo_load_raw(image.get(), c.Pixels, c.Width, c.Height, c.Format);
+        tarvo_load_raw(image.get(), c.Pixels, c.Length, c.Width, c.Height, c.Format);
         EXPECT_EQ(tarvo_get_width(image.get()), 0);
         EXPECT_EQ(tarvo_get_height(image.get()), 0);
         EXPECT_EQ(tarvo_get_format(image.get()), TARVO_FORMAT_NONE) << "the old picture is not handed out as the new one";
@@ -274,11 +317,11 @@ TEST(TarvoLibrary, ANullHandleIsRefusedNeverDereferenced)
     uint8_t byte = 0;
     tarvo_free(nullptr);
     EXPECT_EQ(tarvo_load(nullptr, &byte, 1), 0);
-    tarvo_load_raw(nullptr, &byte, 1, 1, TARVO_FORMAT_RGB);
+    tarvo_load_raw(nullptr, &byte, 1, 1, 1, TARVO_FORMAT_RGB);
     EXPECT_EQ(tarvo_get_width(nullptr), 0);
     EXPECT_EQ(tarvo_get_height(nullptr), 0);
     EXPECT_EQ(tarvo_get_format(nullptr), TARVO_FORMAT_NONE);
-    EXPECT_EQ(tarvo_copy_to_memory(nullptr, &byte), 0);
+    EXPECT_EQ(tarvo_copy_to_memory(nullptr, &byte, 1), 0);
     EXPECT_EQ(tarvo_resize(nullptr, 1, 1), 0);
     EXPECT_EQ(tarvo_clip(nullptr, 0, 0, 1, 1), 0);
     EXPECT_EQ(tarvo_copy_from(nullptr, nullptr), 0);

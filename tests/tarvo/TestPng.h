@@ -37,9 +37,13 @@ inline std::vector<uint8_t> EncodePng(int width, int height, uint32_t pngFormat,
 inline std::vector<uint8_t> FlipRows(const std::vector<uint8_t>& pixels, int width, int height, int bytesPerPixel)
 {
     const size_t row = static_cast<size_t>(width) * static_cast<size_t>(bytesPerPixel);
-    std::vector<uint8_t> flipped(pixels.size());
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&flipped[static_cast<size_t>(y) * row], &pixels[static_cast<size_t>(height - 1 - y) * row], row);
+    if (pixels.size() != row * static_cast<size_t>(height))
+        throw std::logic_error("FlipRows: wrong number of pixel bytes");
+    std::vector<uint8_t> flipped;
+    flipped.reserve(pixels.size());
+    for (int y = height - 1; y >= 0; --y)
+        flipped.insert(flipped.end(), pixels.begin() + static_cast<long>(static_cast<size_t>(y) * row),
+                       pixels.begin() + static_cast<long>(static_cast<size_t>(y + 1) * row));
     return flipped;
 }
 

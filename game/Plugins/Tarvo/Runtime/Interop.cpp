@@ -1,8 +1,5 @@
 #include "game/Plugins/Tarvo/Runtime/Interop.h"
 
-#include <atomic>
-#include <string>
-
 #include "game/Plugins/Tarvo/Runtime/NativeLibrary.h"
 
 namespace Oskelt::Tarvo {
@@ -16,89 +13,105 @@ NativeLibrary& Library()
     return *library;
 }
 
-// One entry point, resolved on its first call and remembered. The signatures come from the
-// library's own header, so the two cannot drift apart.
+// Each entry point below is held in a function-local static initialised from this, so the language
+// resolves it exactly once even when several threads make the first call together (a failed
+// lookup leaves it unset, to be tried again). The types come from the library's own header, so
+// the two cannot drift apart.
 template <class Function>
-class EntryPoint {
-public:
-    explicit constexpr EntryPoint(const char* name) : m_Name(name) {}
-
-    Function operator*()
-    {
-        void* address = m_Address.load(std::memory_order_acquire);
-        if (address == nullptr) {
-            address = Library().Resolve(m_Name);
-            m_Address.store(address, std::memory_order_release);
-        }
-        return reinterpret_cast<Function>(address);
-    }
-
-private:
-    const char* m_Name;
-    std::atomic<void*> m_Address{nullptr};
-};
-
-EntryPoint<decltype(&tarvo_create)> s_Create{"tarvo_create"};
-EntryPoint<decltype(&tarvo_free)> s_Free{"tarvo_free"};
-EntryPoint<decltype(&tarvo_load)> s_Load{"tarvo_load"};
-EntryPoint<decltype(&tarvo_load_raw)> s_LoadRaw{"tarvo_load_raw"};
-EntryPoint<decltype(&tarvo_get_width)> s_GetWidth{"tarvo_get_width"};
-EntryPoint<decltype(&tarvo_get_height)> s_GetHeight{"tarvo_get_height"};
-EntryPoint<decltype(&tarvo_get_format)> s_GetFormat{"tarvo_get_format"};
-EntryPoint<decltype(&tarvo_copy_to_memory)> s_CopyToMemory{"tarvo_copy_to_memory"};
-EntryPoint<decltype(&tarvo_resize)> s_Resize{"tarvo_resize"};
-EntryPoint<decltype(&tarvo_clip)> s_Clip{"tarvo_clip"};
-EntryPoint<decltype(&tarvo_copy_from)> s_CopyFrom{"tarvo_copy_from"};
-EntryPoint<decltype(&tarvo_get_buffer)> s_GetBuffer{"tarvo_get_buffer"};
-EntryPoint<decltype(&tarvo_get_error_message)> s_GetErrorMessage{"tarvo_get_error_message"};
+Function Resolve(const char* name)
+{
+    return reinterpret_cast<Function>(Library().Resolve(name));
+}
 
 // A result byte counts on its low 8 bits only.
 bool Succeeded(uint8_t result) { return result != 0; }
 
 }  // namespace
 
-tarvo_image* Interop::Create() { return (*s_Create)(); }
+tarvo_image* Interop::Create()
+{
+    static const auto entry = Resolve<decltype(&tarvo_create)>("tarvo_create");
+    return entry();
+}
 
-void Interop::Free(tarvo_image* handle) { (*s_Free)(handle); }
+void Interop::Free(tarvo_image* handle)
+{
+    static const auto entry = Resolve<decltype(&tarvo_free)>("tarvo_free");
+    entry(handle);
+}
 
 bool Interop::Load(tarvo_image* handle, const uint8_t* data, uint32_t length)
 {
-    return Succeeded((*s_Load)(handle, data, length));
+    static const auto entry = Resolve<decltype(&tarvo_load)>("tarvo_load");
+    return Succeeded(entry(handle, data, length));
 }
 
-void Interop::LoadRaw(tarvo_image* handle, const uint8_t* pixels, int32_t width, int32_t height, TarvoFormat format)
+void Interop::LoadRaw(tarvo_image* handle, const uint8_t* pixels, size_t length, int32_t width, int32_t height,
+                      TarvoFormat format)
 {
-    (*s_LoadRaw)(handle, pixels, width, height, static_cast<uint8_t>(format));
+    static const auto entry = Resolve<decltype(&tarvo_load_raw)>("tarvo_load_raw");
+    entry(handle, pixels, length, width, height, static_cast<uint8_t>(format));
 }
 
-int32_t Interop::GetWidth(tarvo_image* handle) { return (*s_GetWidth)(handle); }
-
-int32_t Interop::GetHeight(tarvo_image* handle) { return (*s_GetHeight)(handle); }
-
-TarvoFormat Interop::GetFormat(tarvo_image* handle) { return static_cast<TarvoFormat>((*s_GetFormat)(handle)); }
-
-bool Interop::CopyToMemory(tarvo_image* handle, void* destination)
+int32_t Interop::GetWidth(tarvo_image* handle)
 {
-    return Succeeded((*s_CopyToMemory)(handle, destination));
+    static const auto entry = Resolve<decltype(&tarvo_get_width)>("tarvo_get_width");
+    return entry(handle);
+}
+
+int32_t Interop::GetHeight(tarvo_image* handle)
+{
+    static const auto entry = Resolve<decltype(&tarvo_get_height)>("tarvo_get_height");
+    return entry(handle);
+}
+
+TarvoFormat Interop::GetFormat(tarvo_image* handle)
+{
+    static const auto entry = Resolve<decltype(&tarvo_get_format)>("tarvo_get_format");
+    return static_cast<TarvoFormat>(entry(handle));
+}
+
+bool Interop::CopyToMemory(tarvo_image* handle, void* destination, size_t destinationSize)
+{
+    static const auto entry = Resolve<decltype(&tarvo_copy_to_memory)>("tarvo_copy_to_memory");
+    return Succeeded(entry(handle, destination, destinationSize));
 }
 
 bool Interop::Resize(tarvo_image* handle, int32_t width, int32_t height)
 {
-    return Succeeded((*s_Resize)(handle, width, height));
+    static const auto entry = Resolve<decltype(&tarvo_resize)>("tarvo_resize");
+    return Succeeded(entry(handle, width, height));
 }
 
 bool Interop::Clip(tarvo_image* handle, int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    return Succeeded((*s_Clip)(handle, x, y, width, height));
+    static const auto entry = Resolve<decltype(&tarvo_clip)>("tarvo_clip");
+    return Succeeded(entry(handle, x, y, width, height));
 }
 
 bool Interop::CopyFrom(tarvo_image* handle, const tarvo_image* source)
 {
-    return Succeeded((*s_CopyFrom)(handle, source));
+    static const auto entry = Resolve<decltype(&tarvo_copy_from)>("tarvo_copy_from");
+    return Succeeded(entry(handle, source));
 }
 
-uint8_t* Interop::GetBuffer(tarvo_image* handle) { return (*s_GetBuffer)(handle); }
+uint8_t* Interop::GetBuffer(tarvo_image* handle)
+{
+    static const auto entry = Resolve<decltype(&tarvo_get_buffer)>("tarvo_get_buffer");
+    return entry(handle);
+}
 
-const char* Interop::GetErrorMessage(tarvo_image* handle) { return (*s_GetErrorMessage)(handle); }
+const char* Interop::GetErrorMessage(tarvo_image* handle)
+{
+    static const auto entry = Resolve<decltype(&tarvo_get_error_message)>("tarvo_get_error_message");
+    return entry(handle);
+}
+
+std::string Interop::ErrorText(const char* text)
+{
+    if (text == nullptr || *text == '\0')
+        return "The image library reported a failure but gave no reason";
+    return text;
+}
 
 }  // namespace Oskelt::Tarvo

@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
 #include <system_error>
 
 namespace Oskelt::Tarvo {
@@ -15,14 +14,6 @@ std::string LastDlError()
     return error != nullptr ? error : "unknown error";
 }
 
-// The running program's own folder, where the game ships its native libraries; empty when unknown.
-std::filesystem::path ExecutableFolder()
-{
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : executable.parent_path();
-}
-
 }  // namespace
 
 NativeLibrary::NativeLibrary(std::string name) : m_Name(std::move(name)) {}
@@ -33,25 +24,28 @@ NativeLibrary::~NativeLibrary()
         dlclose(m_Module);
 }
 
+std::filesystem::path NativeLibrary::ExecutableFolder()
+{
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || executable.empty())
+        throw NativeLibraryError("Unable to find the program's own folder (/proc/self/exe): " + error.message());
+    return executable.parent_path();
+}
+
 void* NativeLibrary::Module()
 {
     if (m_Module != nullptr)
         return m_Module;
-    const std::string fileName = m_Name + ".so";
-    std::string failures;
-
-    const std::filesystem::path folder = ExecutableFolder();
+    // A full path: dlopen then takes exactly this file and never searches the system's library path.
+    const std::filesystem::path file = ExecutableFolder() / (m_Name + ".so");
     std::error_code error;
-    if (!folder.empty() && std::filesystem::exists(folder / fileName, error)) {
-        m_Module = dlopen((folder / fileName).c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (m_Module != nullptr)
-            return m_Module;
-        failures = LastDlError() + "; ";
-    }
-    // The system's search: the library path, the cache, and objects already loaded by that name.
-    m_Module = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!std::filesystem::is_regular_file(file, error))
+        throw NativeLibraryError("Unable to load the native library " + file.string() + ": the file does not exist");
+    dlerror();
+    m_Module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (m_Module == nullptr)
-        throw NativeLibraryError("Unable to load the native library " + m_Name + ": " + failures + LastDlError());
+        throw NativeLibraryError("Unable to load the native library " + file.string() + ": " + LastDlError());
     return m_Module;
 }
 

@@ -75,15 +75,16 @@ TarvoAsyncExtension::Task TarvoAsyncExtension::ClipAsync(std::shared_ptr<TarvoPr
 TarvoAsyncExtension::PendingCopy TarvoAsyncExtension::QueueCopyToMemory(const std::shared_ptr<TarvoProcessor>& tarvoHandle,
                                                                         bool mipmap, bool linear, bool noLongerReadable)
 {
-    if (!tarvoHandle)
-        throw std::invalid_argument("An image operation needs an image object");
+    // Nothing of the image is read here: an operation queued before may still change it.
     PendingCopy copy;
-    copy.Data = std::make_shared<TarvoTextureData>(tarvoHandle->CreateTextureData(mipmap, linear, noLongerReadable));
+    copy.Data = std::make_shared<TarvoTextureData>();
+    copy.Data->Mipmap = mipmap;
+    copy.Data->Linear = linear;
+    copy.Data->NoLongerReadable = noLongerReadable;
     Operation operation;
     operation.OperationType = TarvoAsyncOperationType::CopyToMemeory;
     operation.Handle = tarvoHandle;
-    operation.Parameter1 = copy.Data->Pixels.data();
-    operation.Parameter5 = std::shared_ptr<TarvoTextureData>(copy.Data);  // keeps the destination alive
+    operation.Parameter5 = copy.Data;  // filled by the worker, kept alive until then
     copy.Copy = Submit(std::move(operation));
     return copy;
 }

@@ -4,20 +4,18 @@
 // the task at once; a failed step fails only its own task, with the library's message. Call from
 // the main thread; leave a processor alone while an operation of it is queued or running.
 //
-// The thumbnail loader's sequence, inside a Platform::Routine:
+// The thumbnail loader hands the file's bytes to LoadTextureRoutine and awaits it inside its own
+// Platform::Routine:
 //
-//     auto image = std::make_shared<TarvoProcessor>();
-//     auto load = TarvoAsyncExtension::LoadAsync(image, bytes);
-//     co_await Platform::WaitFor(load);
-//     load->Result();  // rethrows a decoding error
-//     auto texture = TarvoAsyncExtension::GetTextureAsync(image, false, true, true, makeTexture);
-//     co_await Platform::WaitFor(texture);
-//     callback(texture->Result());
+//     co_await TarvoAsyncExtension::LoadTextureRoutine(std::move(bytes), false, true, true, makeTexture,
+//                                                      callback, path.string());
 
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -26,6 +24,8 @@
 #include "game/Plugins/Tarvo/Runtime/TarvoProcessor.h"
 #include "game/Plugins/Tarvo/Runtime/TarvoTask.h"
 #include "game/Plugins/Tarvo/Runtime/TarvoTextureData.h"
+#include "platform/Core/Log.h"
+#include "platform/Core/Routine.h"
 
 namespace Oskelt::Tarvo {
 
@@ -43,24 +43,33 @@ public:
     /// Keeps the rectangle at (x, y) from the bottom-left pixel.
     static Task ClipAsync(std::shared_ptr<TarvoProcessor> tarvoHandle, int x, int y, int width, int height);
 
-    /// A new texture of the image: reads size and format now (a format other than RGB or RGBA
-    /// fails the task before anything is queued), copies the pixels on the worker straight into
-    /// the new texture's raw data, and then, on the main thread inside the task's IsDone(), hands
-    /// that data to `makeTexture` (the render layer's upload: TarvoTextureData& → texture) and
-    /// completes with what it returns.
+    /// A new texture of the image. One worker step, queued behind every earlier operation, reads
+    /// the image's size and format and copies its pixels into new texture data (the main thread
+    /// reads nothing of the image); then, on the main thread inside the task's IsDone(), that data
+    /// goes to `makeTexture` (the render layer's upload: TarvoTextureData& → texture) and the task
+    /// completes with what it returns. A format other than RGB or RGBA fails the task with
+    /// std::out_of_range and makes nothing.
     template <class MakeTexture>
     static auto GetTextureAsync(std::shared_ptr<TarvoProcessor> tarvoHandle, bool mipmap, bool linear,
                                 bool noLongerReadable, MakeTexture makeTexture);
 
-    /// The copy GetTextureAsync waits for: the texture data being filled and the copy's task.
+    /// The copy GetTextureAsync waits for: the texture data the worker fills and the copy's task.
     struct PendingCopy {
         std::shared_ptr<TarvoTextureData> Data;
         Task Copy;
     };
-    /// Steps before the wait of GetTextureAsync: makes the texture data and queues the copy into it.
-    /// Throws (queueing nothing) when the image cannot become a texture.
+    /// The queueing step of GetTextureAsync: texture data with the flags set, and its copy queued.
     static PendingCopy QueueCopyToMemory(const std::shared_ptr<TarvoProcessor>& tarvoHandle, bool mipmap, bool linear,
                                          bool noLongerReadable);
+
+    /// A routine (await it from another) that decodes the encoded image file `imageFile` on the
+    /// worker, makes a texture of it with GetTextureAsync and hands that to `callback`, on the main
+    /// thread. When any step fails (a damaged or truncated file, no library) it logs a warning
+    /// naming `source` and the reason and calls nothing: a bad picture costs its texture only.
+    template <class MakeTexture, class Callback>
+    static Platform::Routine LoadTextureRoutine(std::vector<uint8_t> imageFile, bool mipmap, bool linear,
+                                                bool noLongerReadable, MakeTexture makeTexture, Callback callback,
+                                                std::string source);
 
 private:
     template <class Texture>
@@ -115,6 +124,35 @@ auto TarvoAsyncExtension::GetTextureAsync(std::shared_ptr<TarvoProcessor> tarvoH
     }
     task = std::make_shared<TextureTask<Texture>>(std::move(copy), std::move(makeTexture));
     return task;
+}
+
+template <class MakeTexture, class Callback>
+Platform::Routine TarvoAsyncExtension::LoadTextureRoutine(std::vector<uint8_t> imageFile, bool mipmap, bool linear,
+                                                          bool noLongerReadable, MakeTexture makeTexture,
+                                                          Callback callback, std::string source)
+{
+    using Texture = std::invoke_result_t<MakeTexture&, TarvoTextureData&>;
+    std::optional<Texture> texture;
+    std::string failure;
+    try {
+        auto image = std::make_shared<TarvoProcessor>();
+        auto load = LoadAsync(image, std::move(imageFile));
+        co_await Platform::WaitFor(load);
+        load->Result();  // a decoding error ends the load here
+        auto made = GetTextureAsync(image, mipmap, linear, noLongerReadable, std::move(makeTexture));
+        co_await Platform::WaitFor(made);
+        texture.emplace(made->Result());
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "unknown error";
+    }
+    if (!texture) {
+        Platform::Log::Warning("Could not make a texture of " + source + ": " + failure);
+        co_return;
+    }
+    // Outside the guard: the callback's own errors are its caller's, not a damaged picture.
+    callback(std::move(*texture));
 }
 
 }  // namespace Oskelt::Tarvo

@@ -1,7 +1,6 @@
 #include "game/Plugins/Tarvo/Runtime/TarvoAsyncWorker.h"
 
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -44,21 +43,6 @@ T& Parameter(std::any& parameter, const char* what)
     if (T* value = std::any_cast<T>(&parameter))
         return *value;
     throw std::invalid_argument(std::string("The image operation's ") + what + " is missing or of the wrong type");
-}
-
-// The texture data was sized when the copy was queued; an operation queued before it may have
-// changed the image since. Copying then would write past the data or describe it wrongly.
-void CheckStillFits(const TarvoProcessor& processor, const TarvoTextureData& data)
-{
-    const int width = processor.Width();
-    const int height = processor.Height();
-    const TarvoFormat format = processor.Format();
-    if (width != data.Width || height != data.Height || format != data.Format)
-        throw std::logic_error("The image became " + std::to_string(width) + " x " + std::to_string(height) +
-                               " (format " + std::to_string(static_cast<int>(format)) + ") after its texture of " +
-                               std::to_string(data.Width) + " x " + std::to_string(data.Height) + " (format " +
-                               std::to_string(static_cast<int>(data.Format)) +
-                               ") was made; wait for earlier operations before making the texture");
 }
 
 }  // namespace
@@ -175,11 +159,12 @@ void TarvoAsyncWorker::ExecuteAsyncOperation(TarvoAsyncOperation& operation)
                                     Parameter<int>(operation.Parameter3, "width"), Parameter<int>(operation.Parameter4, "height"));
             break;
         case TarvoAsyncOperationType::CopyToMemeory: {
-            uint8_t* destination = Parameter<uint8_t*>(operation.Parameter1, "destination");
-            auto* owner = std::any_cast<std::shared_ptr<TarvoTextureData>>(&operation.Parameter5);
-            if (owner != nullptr && *owner)
-                CheckStillFits(processor, **owner);
-            processor.Handle().CopyToMemory(static_cast<void*>(destination));
+            // Size, format and pixels are read together here, after every operation queued
+            // before: the texture cannot describe an image other than the one it holds.
+            const auto& data = Parameter<std::shared_ptr<TarvoTextureData>>(operation.Parameter5, "texture data");
+            if (!data)
+                throw std::invalid_argument("The image operation's texture data is missing");
+            processor.CopyToTextureData(*data);
             break;
         }
         default:

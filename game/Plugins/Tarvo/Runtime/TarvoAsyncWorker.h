@@ -27,8 +27,8 @@ public:
     ///   LoadImage       std::vector<uint8_t> file bytes, —, —, —, —
     ///   Resize          int width, int height, —, —, —
     ///   Clip            int x, int y, int width, int height, —
-    ///   CopyToMemeory   uint8_t* destination, —, —, —, std::shared_ptr<TarvoTextureData> the destination
-    ///                   lies in (kept alive until the step has run; the image must still match it)
+    ///   CopyToMemeory   —, —, —, —, std::shared_ptr<TarvoTextureData> to fill: the step reads the
+    ///                   image's size and format and copies its pixels into it (flags set by the caller)
     struct TarvoAsyncOperation {
         TarvoAsyncOperationType OperationType = TarvoAsyncOperationType::LoadPixelData;
         /// The image worked on; held until the step has run.

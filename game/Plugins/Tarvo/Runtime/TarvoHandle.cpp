@@ -1,6 +1,5 @@
 #include "game/Plugins/Tarvo/Runtime/TarvoHandle.h"
 
-#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -9,23 +8,10 @@
 
 namespace Oskelt::Tarvo {
 
-namespace {
-
-// Bytes of a raw image of that size and format; 0 when the library would refuse it anyway.
-size_t RawBytes(int width, int height, TarvoFormat format)
-{
-    if (width <= 0 || height <= 0 || (format != TarvoFormat::RGB && format != TarvoFormat::RGBA))
-        return 0;
-    return static_cast<size_t>(width) * static_cast<size_t>(height) *
-           static_cast<size_t>(TarvoFormatExtension::BytesPerPixel(format));
-}
-
-}  // namespace
-
 TarvoHandle::TarvoHandle() : m_Handle(Interop::Create())
 {
     if (m_Handle == nullptr)
-        throw std::bad_alloc();
+        throw std::runtime_error("The image library could not create an image object (out of memory)");
 }
 
 TarvoHandle::~TarvoHandle()
@@ -42,74 +28,68 @@ void TarvoHandle::Dispose()
     if (m_Disposed.exchange(true))
         return;
     Interop::Free(m_Handle);
-    // The library answers a null object with a failure and its own message, never a crash.
     m_Handle = nullptr;
+}
+
+tarvo_image* TarvoHandle::Object() const
+{
+    if (m_Handle == nullptr)
+        throw std::runtime_error("The image object has already been freed");
+    return m_Handle;
 }
 
 void TarvoHandle::ThrowException() const
 {
-    const char* message = Interop::GetErrorMessage(m_Handle);
-    throw std::runtime_error(message != nullptr && *message != '\0' ? message : "The image library reported a failure");
+    throw std::runtime_error(Interop::ErrorText(Interop::GetErrorMessage(m_Handle)));
 }
 
 void TarvoHandle::Load(std::span<const uint8_t> data)
 {
-    const uint8_t* first = data.empty() ? nullptr : data.data();
+    tarvo_image* object = Object();
     if (data.size() > UINT32_MAX)
         throw std::invalid_argument("An image file of " + std::to_string(data.size()) + " bytes is too large to decode");
-    if (!Interop::Load(m_Handle, first, static_cast<uint32_t>(data.size())))
+    if (!Interop::Load(object, data.empty() ? nullptr : data.data(), static_cast<uint32_t>(data.size())))
         ThrowException();
 }
 
 void TarvoHandle::Load(std::span<const uint8_t> data, int width, int height, TarvoFormat format)
 {
-    const size_t needed = RawBytes(width, height, format);
-    if (!data.empty() && data.size() < needed)
-        throw std::invalid_argument("Raw pixels of " + std::to_string(data.size()) + " bytes are too few for a " +
-                                    std::to_string(width) + " x " + std::to_string(height) + " image of " +
-                                    std::to_string(needed) + " bytes");
-    Interop::LoadRaw(m_Handle, data.empty() ? nullptr : data.data(), width, height, format);
+    Interop::LoadRaw(Object(), data.empty() ? nullptr : data.data(), data.size(), width, height, format);
 }
 
 void TarvoHandle::Load(const TarvoHandle& handle)
 {
-    if (!Interop::CopyFrom(m_Handle, handle.m_Handle))
+    if (!Interop::CopyFrom(Object(), handle.Object()))
         ThrowException();
 }
 
-int TarvoHandle::GetWidth() const { return Interop::GetWidth(m_Handle); }
+int TarvoHandle::GetWidth() const { return m_Handle != nullptr ? Interop::GetWidth(m_Handle) : 0; }
 
-int TarvoHandle::GetHeight() const { return Interop::GetHeight(m_Handle); }
+int TarvoHandle::GetHeight() const { return m_Handle != nullptr ? Interop::GetHeight(m_Handle) : 0; }
 
-TarvoFormat TarvoHandle::GetFormat() const { return Interop::GetFormat(m_Handle); }
-
-void TarvoHandle::CopyToMemory(void* memory)
+TarvoFormat TarvoHandle::GetFormat() const
 {
-    if (!Interop::CopyToMemory(m_Handle, memory))
-        ThrowException();
+    return m_Handle != nullptr ? Interop::GetFormat(m_Handle) : TarvoFormat::None;
 }
 
-void TarvoHandle::CopyToMemory(std::span<uint8_t> buffer)
+void TarvoHandle::CopyToMemory(void* memory, size_t size)
 {
-    const size_t needed = RawBytes(GetWidth(), GetHeight(), GetFormat());
-    if (buffer.size() < needed)
-        throw std::invalid_argument("A buffer of " + std::to_string(buffer.size()) + " bytes cannot hold the image's " +
-                                    std::to_string(needed) + " bytes");
-    CopyToMemory(static_cast<void*>(buffer.data()));
+    if (!Interop::CopyToMemory(Object(), memory, size))
+        ThrowException();
 }
 
 void TarvoHandle::Resize(int width, int height)
 {
-    if (!Interop::Resize(m_Handle, width, height))
+    if (!Interop::Resize(Object(), width, height))
         ThrowException();
 }
 
 void TarvoHandle::Clip(int x, int y, int width, int height)
 {
-    if (!Interop::Clip(m_Handle, x, y, width, height))
+    if (!Interop::Clip(Object(), x, y, width, height))
         ThrowException();
 }
 
-uint8_t* TarvoHandle::GetBuffer() { return Interop::GetBuffer(m_Handle); }
+uint8_t* TarvoHandle::GetBuffer() { return m_Handle != nullptr ? Interop::GetBuffer(m_Handle) : nullptr; }
 
 }  // namespace Oskelt::Tarvo

@@ -9,19 +9,17 @@ std::unique_ptr<TarvoProcessor> TarvoProcessor::Clone() const
     return clone;
 }
 
-TarvoTextureData TarvoProcessor::CreateTextureData(bool mipmap, bool linear, bool noLongerReadable) const
+void TarvoProcessor::CopyToTextureData(TarvoTextureData& data)
 {
-    TarvoTextureData data;
-    data.Width = Width();
-    data.Height = Height();
-    data.Format = Format();
-    const int bytesPerPixel = TarvoFormatExtension::BytesPerPixel(data.Format);
-    data.Mipmap = mipmap;
-    data.Linear = linear;
-    data.NoLongerReadable = noLongerReadable;
-    data.Pixels.resize(static_cast<size_t>(data.Width) * static_cast<size_t>(data.Height) *
-                       static_cast<size_t>(bytesPerPixel));
-    return data;
+    const int width = Width();
+    const int height = Height();
+    const TarvoFormat format = Format();
+    const int bytesPerPixel = TarvoFormatExtension::BytesPerPixel(format);  // throws for None
+    data.Width = width;
+    data.Height = height;
+    data.Format = format;
+    data.Pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(bytesPerPixel), 0);
+    m_Handle.CopyToMemory(std::span<uint8_t>(data.Pixels));
 }
 
 }  // namespace Oskelt::Tarvo

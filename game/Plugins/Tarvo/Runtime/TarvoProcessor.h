@@ -1,7 +1,8 @@
 #pragma once
 // The image object the game works with: decode, raw load, resize, clip, clone and copy into a
-// texture. Owns its handle, which owns the native object. Used by one thread at a time (the image
-// worker while an operation of it is queued); Width/Height/Format are read between operations.
+// texture. Owns its handle, which owns the native object. Used by one thread at a time: while an
+// operation of it is queued or running on the image worker, the worker alone touches it (its
+// size and format included).
 
 #include <cstdint>
 #include <memory>
@@ -46,16 +47,21 @@ public:
     /// A new processor holding a copy of this image; throws on failure.
     std::unique_ptr<TarvoProcessor> Clone() const;
 
-    /// A texture's raw data of this image's size and format, to copy the image into; throws
-    /// std::out_of_range before anything else when the format is neither RGB nor RGBA.
-    TarvoTextureData CreateTextureData(bool mipmap, bool linear, bool noLongerReadable) const;
+    /// Reads the image's size and format and copies its pixels into `data` (sized to match; its
+    /// Mipmap/Linear/NoLongerReadable flags are kept) in one step, so the texture always describes
+    /// the pixels it holds. Throws std::out_of_range, copying nothing, when the format is neither
+    /// RGB nor RGBA, and the library's message when the copy fails.
+    void CopyToTextureData(TarvoTextureData& data);
     /// Copies the image into new texture data and hands it to `makeTexture` (the render layer's
     /// upload), whose result is returned; throws on failure. Same thread throughout.
     template <class MakeTexture>
     auto GetTexture(bool mipmap, bool linear, bool noLongerReadable, MakeTexture&& makeTexture)
     {
-        TarvoTextureData data = CreateTextureData(mipmap, linear, noLongerReadable);
-        m_Handle.CopyToMemory(std::span<uint8_t>(data.Pixels));
+        TarvoTextureData data;
+        data.Mipmap = mipmap;
+        data.Linear = linear;
+        data.NoLongerReadable = noLongerReadable;
+        CopyToTextureData(data);
         return std::forward<MakeTexture>(makeTexture)(data);
     }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -41,16 +42,11 @@ std::shared_ptr<FakeTexture> MakeFake(TarvoTextureData& data)
 
 class Host : public Platform::Component {};
 
-// The thumbnail loader's steps: decode on the worker, then make the texture on the main thread.
+// The thumbnail loader's image steps, as the data folder starts them for one "Screenshot.png".
 Platform::Routine LoadThumbnail(std::vector<uint8_t> file, std::function<void(std::shared_ptr<FakeTexture>)> callback)
 {
-    auto image = std::make_shared<TarvoProcessor>();
-    auto load = TarvoAsyncExtension::LoadAsync(image, std::move(file));
-    co_await Platform::WaitFor(load);
-    load->Result();
-    auto texture = TarvoAsyncExtension::GetTextureAsync(image, false, true, true, MakeFake);
-    co_await Platform::WaitFor(texture);
-    callback(texture->Result());
+    co_await TarvoAsyncExtension::LoadTextureRoutine(std::move(file), false, true, true, MakeFake, std::move(callback),
+                                                     "Archive/3/Screenshot.png");
 }
 
 // Runs frames until `done` holds (bounded by the test patience).
@@ -104,18 +100,43 @@ TEST_F(TarvoAsyncExtensionTest, ThumbnailLoadDeliversAnUprightTextureOnTheMainTh
     EXPECT_EQ(data.Pixels, TarvoTest::FlipRows(c_Picture, 3, 2, 4));
 }
 
-TEST_F(TarvoAsyncExtensionTest, ADamagedThumbnailEndsTheLoadWithTheLibrarysMessage)
+TEST_F(TarvoAsyncExtensionTest, DamagedThumbnailsGiveNoTextureAndAWarningNeverACrash)
 {
     Platform::Runtime runtime;
     TestSupport::LogCapture log;
-    auto* host = Platform::GameObject::Create("thumbnail")->AddComponent<Host>();
-    std::vector<uint8_t> file = EncodePng(3, 2, PNG_FORMAT_RGBA, c_Picture);
-    file[TarvoTest::FindImageData(file) + 1] ^= 0x5A;
-    bool called = false;
-    host->StartRoutine(LoadThumbnail(file, [&](std::shared_ptr<FakeTexture>) { called = true; }));
+    auto* host = Platform::GameObject::Create("thumbnails")->AddComponent<Host>();
+    const std::vector<uint8_t> file = EncodePng(3, 2, PNG_FORMAT_RGBA, c_Picture);
+    std::vector<uint8_t> corrupted = file;
+    corrupted[TarvoTest::FindImageData(file) + 1] ^= 0x5A;
+    std::vector<uint8_t> truncated(file.begin(), file.begin() + static_cast<long>(file.size() / 2));
+    std::vector<uint8_t> headerOnly(file.begin(), file.begin() + 8);
+    const std::string text = "not a picture";
+    struct Case {
+        const char* Name;
+        std::vector<uint8_t> Bytes;
+        const char* Reason;
+    };
+    const std::vector<Case> cases = {
+        {"corrupted image data", corrupted, "Cannot decode the PNG image: "},
+        {"cut in half", truncated, "Cannot decode the PNG image: "},
+        {"the signature only", headerOnly, "Cannot decode the PNG image: "},
+        {"not a PNG", std::vector<uint8_t>(text.begin(), text.end()), "Cannot decode the PNG image: Not a PNG file"},
+        {"empty", {}, "Cannot decode an image from empty data"},
+    };
+    // All in flight at once, as the save/load page starts them; they share the one worker.
+    int delivered = 0;
+    for (const Case& c : cases)
+        host->StartRoutine(LoadThumbnail(c.Bytes, [&](std::shared_ptr<FakeTexture>) { ++delivered; }));
     ASSERT_TRUE(RunFramesUntil(runtime, [&] { return runtime.GetWorld().Routines().Count() == 0; }));
-    EXPECT_FALSE(called);
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Cannot decode the PNG image: "));
+
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(log.Count(Platform::LogLevel::Warning), static_cast<int>(cases.size()));
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0) << "no routine ended with an unhandled error";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning,
+                                 std::string("Could not make a texture of Archive/3/Screenshot.png: ") + c.Reason));
+    }
 }
 
 TEST_F(TarvoAsyncExtensionTest, OperationsOnOneImageRunInTheOrderQueuedWithoutWaitingInBetween)
@@ -127,11 +148,9 @@ TEST_F(TarvoAsyncExtensionTest, OperationsOnOneImageRunInTheOrderQueuedWithoutWa
                                    4, 2, TarvoFormat::RGB);
     TarvoAsyncExtension::ResizeAsync(image, 2, 1);
     const auto clip = TarvoAsyncExtension::ClipAsync(image, 1, 0, 1, 1);
-    ASSERT_TRUE(Eventually([&] { return clip->IsDone(); }));
-    EXPECT_TRUE(clip->Result());
-
     const auto texture = TarvoAsyncExtension::GetTextureAsync(image, true, false, false, MakeFake);
     ASSERT_TRUE(Eventually([&] { return texture->IsDone(); }));
+    EXPECT_TRUE(clip->Result());
     const TarvoTextureData& data = texture->Result()->Data;
     EXPECT_EQ(data.Width, 1);
     EXPECT_EQ(data.Format, TarvoFormat::RGB);
@@ -141,48 +160,42 @@ TEST_F(TarvoAsyncExtensionTest, OperationsOnOneImageRunInTheOrderQueuedWithoutWa
     EXPECT_EQ(data.Pixels, (std::vector<uint8_t>{100, 100, 100}));
 }
 
-TEST_F(TarvoAsyncExtensionTest, AnImageWithoutAFormatFailsBeforeAnythingIsQueued)
+TEST_F(TarvoAsyncExtensionTest, AnImageWithoutAFormatFailsTheTextureAndMakesNone)
 {
-    std::atomic<int> starts{0};
-    TarvoAsyncWorker::TestHooks hooks;
-    hooks.WorkerStarted = [&] { ++starts; };
-    TarvoAsyncWorker::SetTestHooks(hooks);
     bool made = false;
     const auto texture = TarvoAsyncExtension::GetTextureAsync(std::make_shared<TarvoProcessor>(), false, true, true,
                                                               [&](TarvoTextureData&) { return made = true; });
-    EXPECT_TRUE(texture->IsDone()) << "failed at once";
+    ASSERT_TRUE(Eventually([&] { return texture->IsDone(); }));
     EXPECT_THROW(texture->Result(), std::out_of_range);
     EXPECT_FALSE(made);
-    EXPECT_EQ(starts, 0);
-    EXPECT_FALSE(TarvoAsyncWorker::IsWorkerRunning());
-    EXPECT_EQ(TarvoAsyncWorker::QueuedCount(), 0u);
 }
 
-TEST_F(TarvoAsyncExtensionTest, ACopyIntoATextureMadeBeforeTheImageGrewIsRefusedNotOverrun)
+TEST_F(TarvoAsyncExtensionTest, ATextureQueuedBehindPendingWorkTakesTheSizeThatWorkLeaves)
 {
     auto image = std::make_shared<TarvoProcessor>();
-    image->Load(std::vector<uint8_t>{1, 2, 3, 4, 5, 6}, 2, 1, TarvoFormat::RGB);
+    std::atomic<bool> resizeHeld{false};
     TarvoAsyncWorker::TestHooks hooks;
-    hooks.BeforeOperation = [this](const TarvoAsyncWorker::TarvoAsyncOperation& operation) {
-        if (operation.OperationType == TarvoAsyncOperationType::Resize)
+    hooks.BeforeOperation = [&](const TarvoAsyncWorker::TarvoAsyncOperation& operation) {
+        if (operation.OperationType == TarvoAsyncOperationType::Resize) {
+            resizeHeld = true;
             m_Release.Wait();
+        }
     };
     TarvoAsyncWorker::SetTestHooks(hooks);
 
-    const auto grow = TarvoAsyncExtension::ResizeAsync(image, 8, 8);
-    bool made = false;
-    // Made for the 2 × 1 image while the resize is still pending.
-    const auto texture = TarvoAsyncExtension::GetTextureAsync(image, false, true, true, [&](TarvoTextureData&) {
-        return made = true;
-    });
+    // Nothing waited for: the load has run and the resize is held when the texture is asked for,
+    // so the image the main thread could see is 2 x 1 and the one the copy meets is 4 x 2.
+    TarvoAsyncExtension::LoadAsync(image, {10, 20, 30, 50, 60, 70}, 2, 1, TarvoFormat::RGB);
+    const auto grow = TarvoAsyncExtension::ResizeAsync(image, 4, 2);
+    ASSERT_TRUE(Eventually([&] { return resizeHeld.load(); }));
+    const auto texture = TarvoAsyncExtension::GetTextureAsync(image, false, true, true, MakeFake);
     m_Release.Open();
     ASSERT_TRUE(Eventually([&] { return texture->IsDone(); }));
     EXPECT_TRUE(grow->Result());
-    EXPECT_FALSE(made);
-    try {
-        texture->Result();
-        ADD_FAILURE() << "the copy ran";
-    } catch (const std::logic_error& error) {
-        EXPECT_NE(std::string(error.what()).find("The image became 8 x 8"), std::string::npos) << error.what();
-    }
+    const TarvoTextureData& data = texture->Result()->Data;
+    EXPECT_EQ(data.Width, 4);
+    EXPECT_EQ(data.Height, 2);
+    EXPECT_EQ(data.Format, TarvoFormat::RGB);
+    ASSERT_EQ(data.Pixels.size(), 4u * 2u * 3u) << "the texture holds exactly the pixels it describes";
+    EXPECT_EQ(std::vector<uint8_t>(data.Pixels.begin(), data.Pixels.begin() + 3), (std::vector<uint8_t>{10, 20, 30}));
 }

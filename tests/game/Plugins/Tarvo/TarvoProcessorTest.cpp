@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -45,7 +49,7 @@ const std::vector<uint8_t> c_BottomFirst = {0, 0, 255, 255, 255, 255, 255, 128, 
 
 }  // namespace
 
-TEST(NativeLibrary, FindsTheImageLibraryByNameAndNamesWhatIsMissing)
+TEST(TarvoNativeLibrary, LoadsOnlyFromTheProgramsOwnFolderAndNamesWhatIsMissing)
 {
     NativeLibrary library(Interop::LIBRARY_NAME);
     for (const char* entryPoint :
@@ -61,15 +65,48 @@ TEST(NativeLibrary, FindsTheImageLibraryByNameAndNamesWhatIsMissing)
         EXPECT_NE(std::string(error.what()).find("entry point tarvo_no_such_entry"), std::string::npos) << error.what();
     }
 
-    NativeLibrary missing("libTarvoNotInstalled");
-    try {
-        missing.Resolve("tarvo_create");
-        ADD_FAILURE() << "a missing library loaded";
-    } catch (const NativeLibraryError& error) {
-        EXPECT_NE(std::string(error.what()).find("Unable to load the native library libTarvoNotInstalled"),
-                  std::string::npos)
-            << error.what();
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_EQ(NativeLibrary::ExecutableFolder(), folder);
+    // "libpng16" is on the system's library path (the library itself links it), never beside the
+    // program: it must not be found there either.
+    for (const char* name : {"libTarvoNotInstalled", "libpng16"}) {
+        SCOPED_TRACE(name);
+        NativeLibrary missing(name);
+        try {
+            missing.Resolve("tarvo_create");
+            ADD_FAILURE() << "a library outside the program's folder loaded";
+        } catch (const NativeLibraryError& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to load the native library " +
+                                                     (folder / (std::string(name) + ".so")).string() +
+                                                     ": the file does not exist");
+        }
     }
+}
+
+// Run on its own (as CTest runs each test), this is the process's first use of the library: every
+// entry point is resolved while eight threads race to call it first.
+TEST(TarvoInterop, ManyThreadsMakingTheFirstCallsTogetherAllGetWorkingEntryPoints)
+{
+    constexpr int c_Threads = 8;
+    std::atomic<int> waiting{c_Threads};
+    std::atomic<int> correct{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < c_Threads; ++t)
+        threads.emplace_back([&, t] {
+            --waiting;
+            while (waiting > 0)
+                std::this_thread::yield();
+            TarvoProcessor processor;
+            processor.Load(c_BottomFirst, 2, 2, TarvoFormat::RGBA);
+            processor.Resize(1 + t, 2);
+            std::vector<uint8_t> pixels(static_cast<size_t>(8 * (1 + t)));
+            processor.Handle().CopyToMemory(std::span<uint8_t>(pixels));
+            if (processor.Width() == 1 + t && processor.Height() == 2 && processor.Format() == TarvoFormat::RGBA)
+                ++correct;
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(correct, c_Threads);
 }
 
 TEST(TarvoProcessor, DecodesAPngAndMakesAnUprightTextureThroughTheMaker)
@@ -138,10 +175,16 @@ TEST(TarvoProcessor, RawLoadsResizeClipAndCloneStandAlone)
     // Alpha-weighted mean: the half-transparent white counts half as much as the others.
     EXPECT_EQ(mean, (std::vector<uint8_t>{109, 109, 109, 223}));
 
-    std::vector<uint8_t> small(3);
-    EXPECT_THROW(clone->Handle().CopyToMemory(std::span<uint8_t>(small)), std::invalid_argument);
-    EXPECT_THROW(processor->Load(std::vector<uint8_t>(15), 2, 2, TarvoFormat::RGBA), std::invalid_argument)
-        << "pixels too few for the size are refused before the library would read past them";
+    std::vector<uint8_t> small(3, 0xAB);
+    EXPECT_EQ(ThrownMessage([&] { clone->Handle().CopyToMemory(std::span<uint8_t>(small)); }),
+              "Cannot copy the 1 x 1 RGBA image of 4 bytes to a destination of 3 bytes");
+    EXPECT_EQ(small, std::vector<uint8_t>(3, 0xAB)) << "nothing written into a buffer too small";
+
+    // The library is told how many bytes there are: too few leave an empty image, never an overrun.
+    processor->Load(std::vector<uint8_t>(15), 2, 2, TarvoFormat::RGBA);
+    EXPECT_EQ(processor->Format(), TarvoFormat::None);
+    EXPECT_EQ(processor->Width(), 0);
+    processor->Load(c_BottomFirst, 2, 2, TarvoFormat::RGBA);
     processor->Load(std::vector<uint8_t>(), 2, 2, TarvoFormat::RGBA);
     EXPECT_EQ(processor->Format(), TarvoFormat::None) << "absent pixels leave an empty image";
 }
@@ -154,5 +197,19 @@ TEST(TarvoProcessor, DisposingTwiceFreesOnceAndLaterCallsFailCleanly)
     EXPECT_TRUE(processor.Handle().IsDisposed());
     processor.Dispose();  // and the destructor does nothing more
     EXPECT_EQ(processor.Width(), 0);
-    EXPECT_EQ(ThrownMessage([&] { processor.Resize(1, 1); }), "No image object (null handle)");
+    EXPECT_EQ(processor.Format(), TarvoFormat::None);
+    EXPECT_EQ(processor.Handle().GetBuffer(), nullptr);
+    std::vector<uint8_t> sink(16);
+    for (const auto& call : std::vector<std::function<void()>>{
+             [&] { processor.Resize(1, 1); }, [&] { processor.Load(EncodePng(2, 2, PNG_FORMAT_RGBA, c_TopFirst)); },
+             [&] { processor.Load(c_BottomFirst, 2, 2, TarvoFormat::RGBA); },
+             [&] { processor.Handle().CopyToMemory(std::span<uint8_t>(sink)); }, [&] { processor.Clone(); }})
+        EXPECT_EQ(ThrownMessage(call), "The image object has already been freed");
+}
+
+TEST(TarvoInterop, AMissingErrorTextBecomesAClearMessage)
+{
+    EXPECT_EQ(Interop::ErrorText(nullptr), "The image library reported a failure but gave no reason");
+    EXPECT_EQ(Interop::ErrorText(""), "The image library reported a failure but gave no reason");
+    EXPECT_EQ(Interop::ErrorText("Cannot clip an empty image"), "Cannot clip an empty image");
 }
