@@ -20,6 +20,8 @@
 #include "platform/Core/Runtime.h"
 #include "platform/Input/Input.h"
 #include "platform/Assets/AssetStore.h"
+#include "platform/Audio/AudioClipAssets.h"
+#include "platform/Audio/AudioDevice.h"
 #include "platform/Render/GlRenderDevice.h"
 #include "platform/Render/RenderPipeline.h"
 #include "platform/Render/TextureAssets.h"
@@ -42,6 +44,7 @@ void RunGame(const Oskelt::CommandLineOptions& options)
     Platform::GlRenderDevice device(window.Gl());
     Platform::IRenderDevice::SetCurrent(&device);
     Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
+    Platform::AudioClipAssets::RegisterLoaders(Platform::AssetStore::Shared());
     Platform::Runtime runtime;
     Platform::RenderPipeline renderPipeline(runtime);
     Platform::Input input(runtime);
@@ -81,6 +84,7 @@ int main(int argc, char** argv)
         Platform::Log::Error(error.what());
         status = 1;
     }
+    Platform::AudioDevice::Shutdown();
     SDL_Quit();
     return status;
 }

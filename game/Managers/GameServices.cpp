@@ -9,6 +9,7 @@
 #include "game/Managers/Static/HasReadManager.h"
 #include "game/Managers/Static/Prefs/PrefsManager.h"
 #include "game/Managers/Static/ScriptManager.h"
+#include "game/Managers/Static/VoiceManager.h"
 #include "game/Settings/AudioSettings.h"
 #include "game/Settings/GameplaySettings.h"
 #include "game/Settings/GraphicsSettings.h"
@@ -33,6 +34,7 @@ void ResetGameServices(const std::filesystem::path& dataRoot)
     CancelStack::Reset();
     HasReadManager::Reset();
     ScriptManager::Reset();
+    VoiceManager::UseAssetStore(nullptr);
     ScriptManager::UseAssetStore(nullptr);
     CharacterManager::UseAssetStore(nullptr);
     ArchiveManager::Reset();
