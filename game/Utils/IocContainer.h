@@ -42,10 +42,15 @@ private:
 
 class IocContainer {
 public:
-    /// One registered object: the pointer, and the type it really points to.
+    /// One registered object: the pointer as handed in and its static type, plus, for a
+    /// polymorphic object, the complete object and its run-time class.
     struct Entry {
         std::shared_ptr<void> Object;
         const std::type_info* StoredType = nullptr;
+        void* Complete = nullptr;
+        const std::type_info* RunTimeType = nullptr;
+        /// Throws the handed-in pointer as its static type, so a catch can convert it to a base.
+        void (*ThrowAsStored)(void*) = nullptr;
     };
     /// The registry itself: entries by key type, with the keys in first-registration order.
     struct Registry {
@@ -68,17 +73,23 @@ public:
     {
         Register<T>(std::shared_ptr<T>(std::shared_ptr<T>{}, object));
     }
-    /// Stores `object` (not owned) under an explicit key type; a polymorphic object is stored as
-    /// its run-time class, so it resolves under that class.
+    /// Stores `object` (not owned) under an explicit key type. It resolves under the key when it
+    /// is an object of that type: its static type or a base of it, or (polymorphic) its run-time class.
     template <class U>
     void Register(const std::type_info& key, U* object)
     {
-        if constexpr (std::is_polymorphic_v<U>) {
-            void* complete = object ? dynamic_cast<void*>(object) : nullptr;
-            Store(key, Entry{std::shared_ptr<void>(std::shared_ptr<void>{}, complete), object ? &typeid(*object) : &typeid(U)});
-        } else {
-            Store(key, Entry{std::shared_ptr<void>(std::shared_ptr<void>{}, object), &typeid(U)});
+        using Plain = std::remove_cv_t<U>;
+        Entry entry;
+        entry.Object = std::shared_ptr<void>(std::shared_ptr<void>{}, const_cast<Plain*>(object));
+        entry.StoredType = &typeid(Plain);
+        entry.ThrowAsStored = [](void* stored) { throw static_cast<Plain*>(stored); };
+        if constexpr (std::is_polymorphic_v<Plain>) {
+            if (object != nullptr) {
+                entry.Complete = const_cast<void*>(dynamic_cast<const volatile void*>(object));
+                entry.RunTimeType = &typeid(*object);
+            }
         }
+        Store(key, std::move(entry));
     }
 
     /// The object under key T (null when a null was stored); throws std::runtime_error
@@ -127,11 +138,24 @@ private:
     template <class T>
     static T* Cast(const Entry& entry)
     {
-        if (entry.Object == nullptr)
+        void* stored = entry.Object.get();
+        if (stored == nullptr)
             return nullptr;
-        if (*entry.StoredType != typeid(T))
-            ThrowInvalidCast(*entry.StoredType, typeid(T));
-        return static_cast<T*>(entry.Object.get());
+        if (*entry.StoredType == typeid(T))
+            return static_cast<T*>(stored);
+        if (entry.RunTimeType != nullptr && *entry.RunTimeType == typeid(T))
+            return static_cast<T*>(entry.Complete);
+        // Only explicit-key entries get here: a catch by T* applies the derived-to-base conversion
+        // (with its pointer adjustment) that the registration's static type allows.
+        if (entry.ThrowAsStored != nullptr) {
+            try {
+                entry.ThrowAsStored(stored);
+            } catch (T* converted) {
+                return converted;
+            } catch (...) {
+            }
+        }
+        ThrowInvalidCast(entry.RunTimeType != nullptr ? *entry.RunTimeType : *entry.StoredType, typeid(T));
     }
     [[noreturn]] static void ThrowInvalidCast(const std::type_info& stored, const std::type_info& wanted);
     const Entry* Find(const std::type_info& key) const;

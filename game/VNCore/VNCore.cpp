@@ -80,11 +80,8 @@ void VNCore::SetScript(std::shared_ptr<ScriptModel> script)
 {
     if (script == nullptr)
         throw std::invalid_argument("SetScript: no script");
+    CheckScriptCommands(*script);
     CallScope scope(*this);
-    for (std::size_t i = 0; i < script->CommandList.size(); ++i) {
-        if (script->CommandList[i] == nullptr)
-            throw std::invalid_argument("Script " + script->Name + " has no command at index " + std::to_string(i));
-    }
     for (std::size_t i = 0; i < script->CommandList.size(); ++i)
         script->CommandList[i]->SetCore(this, static_cast<int>(i));
     ++m_ScriptGeneration;
@@ -104,15 +101,33 @@ void VNCore::ClearState()
             hooks->second.Resettable->ClearState();
         }
     }
-    if (auto* phone = TryGet<IPhoneManager>())
+    auto* phone = TryGet<IPhoneManager>();
+    auto* choices = TryGet<IChoiceUIManager>();
+    auto* sundrel = TryGet<ISundrelManager>();
+    auto* host = TryGet<IGameplayManager>();
+    if (!m_WarnedMissingViews && (phone == nullptr || choices == nullptr || sundrel == nullptr || host == nullptr)) {
+        // A host that forgot a view would otherwise leave it showing the old script's state.
+        m_WarnedMissingViews = true;
+        std::string missing;
+        const auto note = [&missing](const void* view, const char* name) {
+            if (view == nullptr)
+                missing += missing.empty() ? name : std::string(", ") + name;
+        };
+        note(phone, "IPhoneManager");
+        note(choices, "IChoiceUIManager");
+        note(sundrel, "ISundrelManager");
+        note(host, "IGameplayManager");
+        Platform::Log::Warning("VNCore.ClearState: no " + missing + " registered; those views are not reset");
+    }
+    if (phone != nullptr)
         phone->ClosePanel();
-    if (auto* choices = TryGet<IChoiceUIManager>())
+    if (choices != nullptr)
         choices->Close();
-    if (auto* sundrel = TryGet<ISundrelManager>())
+    if (sundrel != nullptr)
         sundrel->Hide();
     if (m_Services.ClearSpriteCache)
         m_Services.ClearSpriteCache();
-    if (auto* host = TryGet<IGameplayManager>())
+    if (host != nullptr)
         host->SetDialogBox(false);
 }
 

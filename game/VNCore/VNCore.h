@@ -7,6 +7,12 @@
 // object replaced in the registry during an engine call is kept alive until the outermost engine
 // call returns, and the script player notices the change through ScriptGeneration(), never by
 // comparing pointers.
+//
+// The gameplay host registers its views before the first SetScript or LoadFromArchive: the dialog
+// box (IDialogBoxController), the episode cover (IEpisodeCoverManager), the exercise panel
+// (IExerciseManager), and the four views ClearState resets: the phone (IPhoneManager), the choice
+// list (IChoiceUIManager), the overlay (ISundrelManager) and the host itself (IGameplayManager).
+// ClearState skips a missing one of those four and logs one warning per engine.
 
 #include <cstdint>
 #include <memory>
@@ -94,20 +100,23 @@ public:
     bool IsIdle() const { return m_IsIdle; }
 
     /// Numbers the commands, gives them this engine, registers the script and preloads it.
+    /// Throws std::invalid_argument, changing nothing, for a null script or a null command.
     void SetScript(std::shared_ptr<ScriptModel> script);
     /// Counts SetScript calls; a change tells the script player that the script was replaced.
     std::uint64_t ScriptGeneration() const { return m_ScriptGeneration; }
 
-    /// Resets every resettable registered object in registry order, then the views.
+    /// Resets every resettable registered object in registry order, then the views (phone, choice
+    /// list, overlay, sprite cache, host's dialog box); warns once when one of the views is missing.
     void ClearState();
     /// Runs every per-frame object in list order (objects appended meanwhile run this frame).
     void OnUpdate() override;
 
     /// A copy of the current position: script, index, backlog and per-command and per-script data.
     Archive GetArchive();
-    /// Loads `archive` by reset and silent replay. The script is fetched and the archive checked
-    /// before anything is reset: a failure throws and leaves the running game as it was.
-    /// A null archive does nothing.
+    /// Loads `archive` by reset and silent replay. The script is fetched and checked and the
+    /// archive checked before anything is reset: such a failure throws and leaves the running game
+    /// as it was. A replayed command that throws stops the load with its error after the reset:
+    /// the game then stands at that command. A null archive does nothing.
     void LoadFromArchive(const Archive* archive);
     /// Jumps back to a backlog entry (found by identity in the backlog).
     void LoadFromHistory(const std::shared_ptr<History>& history);
@@ -174,6 +183,7 @@ private:
     VNCoreServices m_Services;
     std::uint64_t m_ScriptGeneration = 0;
     int m_CallDepth = 0;
+    bool m_WarnedMissingViews = false;
     std::vector<std::shared_ptr<void>> m_Retired;
 };
 

@@ -21,6 +21,14 @@ void CheckScriptName(const Platform::NullableString& name)
         throw Platform::UnsafePathError(text, problem);
 }
 
+void CheckScriptCommands(const ScriptModel& script)
+{
+    for (std::size_t i = 0; i < script.CommandList.size(); ++i)
+        if (script.CommandList[i] == nullptr)
+            throw std::invalid_argument("Script " + script.Name + " has no command at index " +
+                                        Platform::FormatInt(static_cast<std::int64_t>(i)));
+}
+
 namespace {
 
 [[noreturn]] void ThrowDamaged(const std::string& what)
@@ -76,6 +84,7 @@ PreparedLoad PrepareLoad(const Archive& archive,
     load.Script = getScript(name);
     if (load.Script == nullptr)
         throw std::runtime_error("Script not found: " + name);
+    CheckScriptCommands(*load.Script);
     return load;
 }
 

@@ -31,8 +31,12 @@ struct PreparedLoad {
 /// folder: null or empty, "/", "\\", "..", NUL or an absolute path.
 void CheckScriptName(const Platform::NullableString& name);
 
+/// Throws std::invalid_argument "Script <name> has no command at index <i>" when `script` holds a
+/// null command.
+void CheckScriptCommands(const ScriptModel& script);
+
 /// Checks and copies `archive` and resolves its script through `getScript`; throws on any problem
-/// (an unknown script: "Script not found: " + name).
+/// (an unknown script: "Script not found: " + name; a script with a null command).
 PreparedLoad PrepareLoad(const Archive& archive,
                          const std::function<std::shared_ptr<ScriptModel>(const std::string&)>& getScript);
 

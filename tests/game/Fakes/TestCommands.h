@@ -165,8 +165,12 @@ public:
     void Execute() override
     {
         Get<Oskelt::StateModel>().CanContinue = false;
-        Get<Oskelt::IChoiceUIManager>().ShowChoices(Get<Oskelt::ChoiceDataModel>().Data,
-                                                    [this](const Oskelt::Choice& choice) { DoChoice(choice); });
+        // The list may outlive this command (its script replaced by a load).
+        std::weak_ptr<Oskelt::CommandBase> weak = weak_from_this();
+        Get<Oskelt::IChoiceUIManager>().ShowChoices(Get<Oskelt::ChoiceDataModel>().Data, [weak](const Oskelt::Choice& choice) {
+            if (auto self = weak.lock())
+                static_cast<ChoiceCommand&>(*self).DoChoice(choice);
+        });
     }
     void End() override
     {

@@ -50,6 +50,9 @@ CommandBase* ScriptPlayManager::CommandAt(int index) const
 
 void ScriptPlayManager::OnUpdate()
 {
+    // Before the first script there is nothing to play; stepping now would finish the game.
+    if (m_Core->TryGet<ScriptModel>() == nullptr)
+        return;
     StateModel& state = State();
     if (state.IsPaused)
         return;
@@ -191,6 +194,16 @@ void ScriptPlayManager::PlayToTarget()
 {
     StateModel& state = State();
     const auto generation = m_Core->ScriptGeneration();
+    // A replayed command that throws stops the load with its error; play goes on from there, so
+    // neither the replay flag nor a wait that command set may outlive the call.
+    struct EndReplay {
+        StateModel& State;
+        ~EndReplay()
+        {
+            State.IsWait = false;
+            State.IsLoading = false;
+        }
+    } endReplay{state};
     state.IsLoading = true;
     for (int steps = 0; state.CommandIndex < state.LoadTargetIndex; ++steps) {
         if (steps >= c_MaxReplaySteps) {
@@ -208,8 +221,6 @@ void ScriptPlayManager::PlayToTarget()
         if (m_Core->ScriptGeneration() != generation)
             break;
     }
-    state.IsWait = false;
-    state.IsLoading = false;
 }
 
 void ScriptPlayManager::EndAndExit(AsyncableCommandBase& command)

@@ -40,11 +40,12 @@ public:
     /// Index of the current command: the one executed last, still to be ended and exited; -1 for none.
     int ShouldEndIndex = -1;
 
-    /// One frame of play.
+    /// One frame of play; does nothing while no script is registered.
     void OnUpdate() override;
     /// Runs Preload() of every preloadable command once, in list order.
     void Preload();
-    /// Silent replay up to StateModel::LoadTargetIndex.
+    /// Silent replay up to StateModel::LoadTargetIndex. A command that throws stops it with its
+    /// error; IsLoading and IsWait are cleared either way.
     void PlayToTarget();
     /// Starts a background command (ended at once when its Duration is 0 or less).
     void AddAsyncCommand(AsyncableCommandBase& asyncCommand);

@@ -6,6 +6,11 @@
 // What else a command can do is declared by the nested capability interfaces, which the script
 // player tests for. A command may also be IUpdate (runs each frame while current or in the
 // background) and IDisposable (disposed when its script is reset).
+//
+// A command that hands a callback to a view (a choice list, the phone's close button, a quiz
+// panel) captures weak_from_this(), never `this`, and does nothing once the lock fails: a
+// replaced script is kept alive only until the outermost engine call returns, and the view may
+// call back after that.
 
 #include <memory>
 #include <string>

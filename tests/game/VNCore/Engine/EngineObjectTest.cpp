@@ -136,6 +136,26 @@ TEST(EngineObject, ClearStateBeforeAnyScriptDisposesNothing)
     EXPECT_TRUE(h.Log.Contains("Host.SetDialogBox false"));
 }
 
+TEST(EngineObject, ClearStateWarnsOnceWhenTheHostLeftOutAView)
+{
+    LogCapture logs;
+    Platform::Runtime runtime;
+    EngineHarness complete;
+    complete.Core->ClearState();
+    EXPECT_EQ(logs.Count(Platform::LogLevel::Warning), 0);
+
+    VNCore bare;
+    CallLog log;
+    FakeSundrel sundrel(log);
+    bare.Register<ISundrelManager>(&sundrel);
+    bare.ClearState();
+    bare.ClearState();
+    EXPECT_EQ(logs.Count(Platform::LogLevel::Warning), 1);
+    for (const char* view : {"IPhoneManager", "IChoiceUIManager", "IGameplayManager"})
+        EXPECT_TRUE(logs.Contains(Platform::LogLevel::Warning, view)) << view;
+    EXPECT_FALSE(logs.Contains(Platform::LogLevel::Warning, "ISundrelManager"));
+}
+
 TEST(EngineObject, SetScriptNumbersPreloadsOnceAndRenumbersReusedCommands)
 {
     EngineHarness h;
@@ -162,9 +182,12 @@ TEST(EngineObject, DisposeDisposesOnlyTheHistoryModelAmongItsOwn)
     VNCoreServices services;
     services.SubscribeFontChanged = [&](std::function<void()>) { return std::function<void()>([&] { ++unsubscribed; }); };
     VNCore core(services);
+    CallLog log;
+    core.SetScript(std::make_shared<ScriptModel>("S", CommandList{Make<DisposableCommand>(log, "a")}));
     core.Dispose();
     EXPECT_TRUE(logs.Contains(Platform::LogLevel::Info, "HistoryModel Dispose"));
     EXPECT_EQ(unsubscribed, 1);
+    EXPECT_TRUE(log.Entries.empty()) << "the script's commands are not disposed";
 }
 
 TEST(EngineObject, HistoryKeepsFiveHundredEntriesAndFontChangesRemeasure)

@@ -16,6 +16,15 @@ struct Base {
     virtual ~Base() = default;
 };
 struct Derived : Base {};
+struct Mixin {
+    virtual ~Mixin() = default;
+    int Padding = 0;
+};
+// Base sits behind Mixin, so a Multi* and its Base* differ.
+struct Multi : Mixin, Base {};
+struct Other {
+    virtual ~Other() = default;
+};
 }  // namespace Oskelt::Probe
 
 TEST(IocContainer, OneObjectPerTypeKeyComparedByIdentity)
@@ -44,17 +53,23 @@ TEST(IocContainer, OneObjectPerTypeKeyComparedByIdentity)
     EXPECT_EQ(container.Resolve<Base>(), nullptr) << "a stored null comes back as null";
 }
 
-TEST(IocContainer, ExplicitKeysStoreTheRunTimeClass)
+TEST(IocContainer, ExplicitKeysResolveAnyObjectOfTheKeyType)
 {
     using namespace Oskelt::Probe;
     IocContainer container;
-    Derived object;
+    Multi object;
     Base* asBase = &object;
     container.Register(typeid(*asBase), asBase);
-    EXPECT_EQ(container.Resolve<Derived>(), &object) << "found under its run-time class";
+    EXPECT_EQ(container.Resolve<Multi>(), &object) << "found under its run-time class";
 
     container.Register(typeid(Base), asBase);
-    EXPECT_THROW(container.Resolve<Base>(), InvalidCastError) << "stored object is not exactly a Base";
+    EXPECT_EQ(container.Resolve<Base>(), asBase) << "a Base pointer under the Base key";
+    container.Register(typeid(Base), &object);
+    EXPECT_EQ(container.Resolve<Base>(), asBase) << "a derived object under its base's key, pointer adjusted";
+
+    Other other;
+    container.Register(typeid(Base), &other);
+    EXPECT_THROW(container.Resolve<Base>(), InvalidCastError) << "an object that is not a Base";
 }
 
 TEST(BindableProperty, RaisesOnlyWhenTheValueChanges)

@@ -219,6 +219,7 @@ TEST(SaveAndLoad, AFailedLoadLeavesTheRunningGameAsItWas)
     AddEpisodes(h);
     PlayEpisodeOneTo(h, 6);
     const Archive good = h.Core->GetArchive();
+    h.AddScript("Holey", [](EngineHarness& h) { return CommandList{Make<LineCommand>(h.Log, "h0"), nullptr}; });
 
     struct Case {
         const char* Name;
@@ -237,6 +238,7 @@ TEST(SaveAndLoad, AFailedLoadLeavesTheRunningGameAsItWas)
         {"null chat",
          [](Archive& a) { a.PerScriptData["E1"].ChatData.Set("c", nullptr); },
          "Damaged archive: script E1 chat c is null"},
+        {"script with a null command", [](Archive& a) { a.ScriptName = "Holey"; }, "Script Holey has no command at index 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -255,6 +257,49 @@ TEST(SaveAndLoad, AFailedLoadLeavesTheRunningGameAsItWas)
     }
     h.ClickFrame();
     EXPECT_EQ(h.State().CommandIndex, 7) << "the game plays on";
+}
+
+TEST(SaveAndLoad, AReplayedCommandThatFailsStopsTheLoadWithItsError)
+{
+    EngineHarness h;
+    h.AddScript("Broken", [](EngineHarness& h) {
+        auto boom = Make<ProbeCommand>(h.Log, "boom");
+        boom->WaitDuration = 2;  // the wait is set before the failure
+        boom->OnExecute = [](ProbeCommand&) { throw std::runtime_error("broken"); };
+        return CommandList{Make<LineCommand>(h.Log, "b0"), boom, Make<LineCommand>(h.Log, "b2")};
+    });
+    Archive archive;
+    archive.ScriptName = "Broken";
+    archive.TargetIndex = 2;
+    EXPECT_THROW(h.Core->LoadFromArchive(&archive), std::runtime_error);
+    EXPECT_FALSE(h.Log.Contains("exec b2")) << "the replay stops at the failure";
+    EXPECT_FALSE(h.State().IsLoading) << "play after a failed load is not a replay";
+    EXPECT_FALSE(h.State().IsWait);
+    h.Frame();
+    EXPECT_TRUE(h.Log.Contains("exec b2"));
+    EXPECT_EQ(h.Core->Get<HistoryModel>().HistoryList.size(), 1u) << "the line after it is played, not replayed";
+}
+
+TEST(SaveAndLoad, AChoiceListLeftOpenByAReplacedScriptPicksNothing)
+{
+    EngineHarness h;
+    AddEpisodes(h);
+    h.Start("Short");
+    h.Frame();
+    h.ClickFrame();  // the choice holds
+    ASSERT_FALSE(h.State().CanContinue);
+    auto stale = h.ChoiceUI.Callback;
+    std::weak_ptr<CommandBase> choice = h.Player().GetCommandList().at(1);
+
+    Archive archive;
+    archive.ScriptName = "Short";
+    archive.TargetIndex = 0;
+    h.Core->LoadFromArchive(&archive);
+    ASSERT_TRUE(choice.expired()) << "the replaced script's commands are gone";
+    h.Log.Clear();
+    stale(Option("Late", ChoiceOption::SetVariable));
+    EXPECT_TRUE(h.Log.Entries.empty());
+    EXPECT_TRUE(h.Core->Get<HistoryModel>().HistoryList.empty());
 }
 
 TEST(SaveAndLoad, ScriptNamesThatCouldLeaveTheScriptFolderAreRefused)

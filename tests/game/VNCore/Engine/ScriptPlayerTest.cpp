@@ -68,6 +68,8 @@ TEST(ScriptPlayer, ClickDuringTimedWaits)
         h.Start("S");
         h.Frame();
         ASSERT_TRUE(h.State().IsWait);
+        h.Frame(0.5);
+        EXPECT_FALSE(h.Core->IsIdle()) << "a timed wait is not the player's turn";
 
         h.ClickFrame(0.5);
         EXPECT_EQ(h.Log.Contains("end wait"), c.ExpectEndedByClick);
@@ -78,7 +80,7 @@ TEST(ScriptPlayer, ClickDuringTimedWaits)
             h.Frame(0.5);
             EXPECT_FALSE(h.Log.Contains("end wait"));
             h.State().IsSkip = false;
-            h.Frame(1.1);
+            h.Frame(0.6);
             EXPECT_TRUE(h.Log.Contains("end wait")) << "time ends it";
         }
         EXPECT_FALSE(h.Log.Contains("exec next"));
@@ -289,6 +291,19 @@ TEST(ScriptPlayer, AfterTheLastCommandFramesOnlySetIdleAndUpdateTheLastCommand)
     EXPECT_TRUE(h.Core->IsIdle());
     EXPECT_TRUE(Steps(h.Log).empty());
     EXPECT_EQ(last->Updates, updates + 2);
+}
+
+TEST(ScriptPlayer, FramesBeforeAnyScriptDoNothing)
+{
+    EngineHarness h;
+    h.AddScript("S", [](EngineHarness& h) { return CommandList{Make<LineCommand>(h.Log, "first")}; });
+    h.Frame();
+    h.Frame();
+    EXPECT_FALSE(h.State().IsFinished);
+    EXPECT_EQ(h.State().CommandIndex, -1);
+    h.Start("S");
+    h.Frame();
+    EXPECT_TRUE(h.Log.Contains("exec first"));
 }
 
 TEST(ScriptPlayer, AnEmptyScriptFinishesAtTheFirstStep)
