@@ -4,6 +4,10 @@
 //   StageFrame/Recording       the CPU cost of the rendering layer alone (recording device)
 //   StageFrame/Gl/10           GL on the software renderer at a tenth of the game's sizes
 //   StageFrame/Gl/1            GL at the game's sizes (2400 by 1350 output)
+//   QuadFrame/Recording        the budgeted frame: 40 sorted quads, 6 blits and one command
+//                              list, recorded and submitted on the recording device
+//   Blur/Gl, CrossFade/Gl      one 2400 by 1350 blur (4 medium iterations) and one cross-fade
+//                              of that size on the software renderer
 // GL frames end with a one-pixel read-back, so the time includes the work of the frame.
 
 #include <benchmark/benchmark.h>
@@ -35,6 +39,7 @@
 #include "platform/Render/MeshRenderer.h"
 #include "platform/Render/RecordingRenderDevice.h"
 #include "platform/Render/RenderTexturePool.h"
+#include "platform/Render/SortingLayer.h"
 #include "platform/Render/Sprite.h"
 #include "platform/Render/SpriteRenderer.h"
 #include "platform/Render/Texture2D.h"
@@ -226,8 +231,150 @@ void StageFrameGl(benchmark::State& state)
     }
 }
 
+// 40 quads over the three sorting layers at mixed distances and orders, 6 blits (two
+// cross-fades, two reduced copies, two padded copies) and the multiply command list.
+class QuadStage {
+public:
+    QuadStage()
+    {
+        constexpr int layer = 10;
+        Output = std::make_shared<RenderTexture>(2400, 1350);
+        Multiply = std::make_shared<RenderTexture>(320, 180);
+        GameObject* cameraObject = GameObject::Create("Camera");
+        cameraObject->GetTransform().SetLocalPosition({0, 0, -10});
+        StageCamera = cameraObject->AddComponent<Camera>();
+        StageCamera->SetTargetTexture(Output);
+        StageCamera->SetCullingMask(1u << layer);
+        Pictures = {Picture(192, 108, {100, 120, 140, 255}), Picture(192, 108, {200, 180, 160, 255})};
+        for (int i = 0; i < 40; ++i) {
+            const bool back = i < 4, top = i >= 34;
+            const auto& material = back ? StageMaterials::BackGround() : StageMaterials::Character();
+            TextureRenderer* quad = Quad(back ? "BackGround" : top ? "Top" : "Character", material,
+                                         back  ? SortingLayerID::BackGround
+                                         : top ? SortingLayer::NameToID("Top")
+                                               : SortingLayerID::Default,
+                                         layer);
+            quad->GetTransform().SetLocalPosition({-6.0f + 0.3f * i, 0, static_cast<float>((i * 7) % 11)});
+            static_cast<Renderer*>(*quad)->SetSortingOrder((i * 5) % 3);
+            quad->Texture = Pictures[i % 2];
+            quad->Size = {192, 108};
+            quad->PropertyBlock->SetTexture(ShaderKeywords::ScreenProjTextureShaderID, Multiply);
+            quad->UpdateMesh();
+            quad->UpdateMaterialProperties();
+            Quads.push_back(quad);
+        }
+        for (int i = 0; i < 2; ++i) {
+            Poses.push_back(std::make_shared<RenderTexture>(100, 200));
+            Reduced.push_back(std::make_shared<RenderTexture>(115, 65));
+            Padded.push_back(std::make_shared<RenderTexture>(120, 220));
+        }
+    }
+
+    void RunFrame(float progress)
+    {
+        for (int i = 0; i < 2; ++i) {
+            CrossFadeCore::CrossFade(Poses[i], Pictures[i], Pictures[1 - i], progress);
+            Graphics::Blit(Pictures[i].get(), Reduced[i].get());
+            Graphics::Blit(Poses[i].get(), Padded[i].get(), {1.2f, 1.1f}, {-0.1f, -0.05f});
+            Quads[4 + i]->Texture = Padded[i];
+            Quads[4 + i]->UpdateMaterialProperties();
+        }
+        MultiplyCommands.Clear();
+        MultiplyCommands.SetRenderTarget(Multiply);
+        MultiplyCommands.ClearRenderTarget(true, true, {1, 1, 1, 1});
+        MultiplyCommands.SetViewProjectionMatrices(StageCamera->WorldToCameraMatrix(), StageCamera->ProjectionMatrix());
+        for (int i = 0; i < 4; ++i)
+            MultiplyCommands.DrawRenderer(*Quads[i], StageMaterials::BackGround(), 0, 1);
+        Graphics::ExecuteCommandBuffer(MultiplyCommands);
+        Camera::RenderAll();
+        RenderTexturePool::Shared().EndFrame();
+    }
+
+private:
+    std::shared_ptr<RenderTexture> Output, Multiply;
+    Camera* StageCamera = nullptr;
+    std::vector<std::shared_ptr<Texture2D>> Pictures;
+    std::vector<TextureRenderer*> Quads;
+    std::vector<std::shared_ptr<RenderTexture>> Poses, Reduced, Padded;
+    CommandBuffer MultiplyCommands{"CharacterMultiplyTexture"};
+};
+
+void QuadFrameRecording(benchmark::State& state)
+{
+    Runtime core;
+    RecordingRenderDevice device;
+    device.SetKeepsPixels(false);
+    IRenderDevice::SetCurrent(&device);
+    {
+        QuadStage stage;
+        float progress = 0;
+        for (auto _ : state) {
+            stage.RunFrame(progress);
+            progress = std::fmod(progress + 0.01f, 1.0f);
+            device.ClearCalls();
+        }
+        stage.RunFrame(0.5f);
+        state.counters["draws/frame"] = static_cast<double>(device.Draws().size());
+    }
+    RenderTexturePool::Shared().Trim();
+    IRenderDevice::SetCurrent(nullptr);
+}
+
+// One full-size effect on the GL device, ended by a one-pixel read-back.
+template <class Effect>
+void FullSizeGl(benchmark::State& state, Effect effect)
+{
+    Runtime core;
+    std::optional<Window> window;
+    try {
+        window.emplace(WindowSettings{"RenderBench", {64, 36}});
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    {
+        GlRenderDevice device(window->Gl());
+        IRenderDevice::SetCurrent(&device);
+        {
+            auto target = std::make_shared<RenderTexture>(2400, 1350);
+            auto now = Picture(2400, 1350, {230, 200, 190, 255});
+            auto next = Picture(2400, 1350, {40, 90, 200, 255});
+            Graphics::Blit(now.get(), target.get());
+            uint8_t pixel[4];
+            float progress = 0;
+            effect(target, now, next, progress);  // compiles the shader variant outside the timing
+            RenderTexture::BindTarget(target.get());
+            device.ReadPixels({0, 0, 1, 1}, pixel);
+            for (auto _ : state) {
+                effect(target, now, next, progress);
+                progress = std::fmod(progress + 0.1f, 1.0f);
+                RenderTexture::BindTarget(target.get());
+                device.ReadPixels({0, 0, 1, 1}, pixel);
+            }
+        }
+        RenderTexturePool::Shared().Trim();
+    }
+}
+
+void BlurGl(benchmark::State& state)
+{
+    FullSizeGl(state, [](const std::shared_ptr<RenderTexture>& target, auto&, auto&, float) {
+        KalmCore::Blur(target, target, 1, 4, KalmCore::BlurKernelSize::Medium);
+    });
+}
+
+void CrossFadeGl(benchmark::State& state)
+{
+    FullSizeGl(state, [](const std::shared_ptr<RenderTexture>& target, const std::shared_ptr<Texture2D>& now,
+                         const std::shared_ptr<Texture2D>& next,
+                         float progress) { CrossFadeCore::CrossFade(target, now, next, progress); });
+}
+
 }  // namespace
 
+BENCHMARK(QuadFrameRecording)->Name("QuadFrame/Recording")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BlurGl)->Name("Blur/Gl")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CrossFadeGl)->Name("CrossFade/Gl")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StageFrameRecording)->Name("StageFrame/Recording")->Unit(benchmark::kMicrosecond);
 BENCHMARK(StageFrameGl)->Name("StageFrame/Gl")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

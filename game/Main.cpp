@@ -19,6 +19,7 @@
 #include "platform/Core/Log.h"
 #include "platform/Core/Runtime.h"
 #include "platform/Input/Input.h"
+#include "platform/UI/UISystem.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Audio/AudioClipAssets.h"
 #include "platform/Audio/AudioDevice.h"
@@ -48,6 +49,7 @@ void RunGame(const Oskelt::CommandLineOptions& options)
     Platform::Runtime runtime;
     Platform::RenderPipeline renderPipeline(runtime);
     Platform::Input input(runtime);
+    Platform::UISystem ui(runtime);
     Platform::MainLoop loop(runtime, application, input, &window);
 
     Oskelt::RegisterGameServiceSetups(runtime.Scenes());

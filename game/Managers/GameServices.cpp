@@ -5,9 +5,12 @@
 #include "game/Managers/Static/AtomicFile.h"
 #include "game/Managers/Static/CancelStack.h"
 #include "game/Managers/Static/CharacterManager.h"
+#include "game/Managers/Static/CustomFontManager.h"
 #include "game/Managers/Static/DataManager.h"
 #include "game/Managers/Static/HasReadManager.h"
 #include "game/Managers/Static/Prefs/PrefsManager.h"
+#include "game/Managers/Static/ResourcesManager.h"
+#include "game/Managers/Static/ScreenManager.h"
 #include "game/Managers/Static/ScriptManager.h"
 #include "game/Managers/Static/VoiceManager.h"
 #include "game/Settings/AudioSettings.h"
@@ -17,6 +20,7 @@
 #include "game/Settings/MouseSettings.h"
 #include "game/Settings/TextSettings.h"
 #include "game/VNCore/Architecture/__Abstractions__/VNCoreServices.h"
+#include "platform/App/FileDialog.h"
 #include "platform/Core/SceneManager.h"
 
 namespace Oskelt {
@@ -25,7 +29,18 @@ void RegisterGameServiceSetups(Platform::SceneManager& scenes)
 {
     scenes.AddAfterFirstSceneLoadHook([] { CancelStack::Init(); });
     scenes.AddAfterFirstSceneLoadHook([] { HasReadManager::Initialize(); });
+    ScreenManager::RegisterSetup(scenes);
+    scenes.AddAfterFirstSceneLoadHook([] { CustomFontManager::Initialize(); });
+    DataManager::SetFileDialog([](const OpenFileDialogRequest& request) {
+        const Platform::FileDialogResult result = Platform::CreateSystemFileDialog()->OpenFile(request);
+        return result.Status == Platform::FileDialogStatus::Chosen ? result.Paths : std::vector<std::string>{};
+    });
     VNCoreServices::Defaults().GetScript = [](const std::string& name) { return ScriptManager::GetScript(name); };
+    VNCoreServices::Defaults().ClearSpriteCache = [] { ResourcesManager::ClearCache(); };
+    VNCoreServices::Defaults().SubscribeFontChanged = [](std::function<void()> handler) -> std::function<void()> {
+        const auto id = CustomFontManager::OnFontChanged.Subscribe(std::move(handler));
+        return [id] { CustomFontManager::OnFontChanged.Unsubscribe(id); };
+    };
 }
 
 void ResetGameServices(const std::filesystem::path& dataRoot)
@@ -34,6 +49,8 @@ void ResetGameServices(const std::filesystem::path& dataRoot)
     CancelStack::Reset();
     HasReadManager::Reset();
     ScriptManager::Reset();
+    ResourcesManager::Reset();
+    CustomFontManager::Reset();
     VoiceManager::UseAssetStore(nullptr);
     ScriptManager::UseAssetStore(nullptr);
     CharacterManager::UseAssetStore(nullptr);

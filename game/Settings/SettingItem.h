@@ -5,6 +5,7 @@
 // also put into the store, so such defaults reach "Prefs.txt" at the next Save event. Changing the
 // value changes the store in memory at once. T is int, bool, float or std::string.
 
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -59,7 +60,7 @@ public:
     {
         if (isValid(m_Value))
             return m_Value;
-        if (!m_WarnedInvalid || !(m_WarnedValue == m_Value)) {
+        if (!m_WarnedInvalid || !SameValue(m_WarnedValue, m_Value)) {
             m_WarnedInvalid = true;
             m_WarnedValue = m_Value;
             Platform::Log::Warning("Setting " + m_Key + " holds " + Text(m_Value) + ", which is out of range; " +
@@ -69,6 +70,15 @@ public:
     }
 
 private:
+    // Equality in which a NaN is the same as another NaN (a stored NaN is one value, not a new one at every read).
+    static bool SameValue(const T& a, const T& b)
+    {
+        if constexpr (std::is_same_v<T, float>)
+            return a == b || (std::isnan(a) && std::isnan(b));
+        else
+            return a == b;
+    }
+
     static std::string Text(const T& value)
     {
         if constexpr (std::is_same_v<T, int>)

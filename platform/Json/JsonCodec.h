@@ -10,8 +10,9 @@
 // the field as the record's constructor set it; of a repeated member the last one counts. `null`
 // makes a NullableString, Nullable or shared_ptr null, a plain string, list or dictionary empty and
 // a plain nested record its default; `null` for a number, bool or enumeration is a wrong-typed
-// value. Integers must be whole and in range; floats take any JSON number in range and are parsed
-// from the document's own digits. Lists and dictionaries are replaced, not merged.
+// value. Integers take any number form whose value is whole and in range ("3", "3.0", "1e3"), read
+// exactly from the digits; floats take any JSON number in range and are parsed from the document's
+// own digits. Lists and dictionaries are replaced, not merged.
 
 #include <charconv>
 #include <cstdint>
@@ -61,18 +62,29 @@ constexpr std::string_view IntegerName()
         return sizeof(T) == 8 ? "uint64" : sizeof(T) == 4 ? "uint" : sizeof(T) == 2 ? "uint16" : "uint8";
 }
 
+/// The value of a JSON number written with a fraction or an exponent, as plain decimal digits with
+/// an optional "-" ("-25" for "-2.50e1", "0" for "-0.0"), when that value is whole; none when it
+/// has a fractional part. A whole value longer than any 64-bit integer comes back as 21 nines, so
+/// that it reads as out of range.
+std::optional<std::string> WholeNumberDigits(std::string_view number);
+
 template <class T>
 void ReadInteger(JsonReader& reader, T& target, std::string_view expected)
 {
     if (reader.Peek() != JsonKind::Number)
         ThrowMismatch(reader, expected);
     const JsonNumber number = reader.ReadNumber();
-    if (!number.IsInteger)
-        ThrowMismatch(expected, "number " + std::string(number.Text));
+    std::optional<std::string> whole;
+    if (!number.IsInteger) {
+        whole = WholeNumberDigits(number.Text);
+        if (!whole)
+            ThrowMismatch(expected, "number " + std::string(number.Text));
+    }
+    const std::string_view digits = whole ? std::string_view(*whole) : number.Text;
     T value{};
-    const auto result = std::from_chars(number.Text.data(), number.Text.data() + number.Text.size(), value);
-    if (result.ec != std::errc())
-        ThrowMismatch(expected, "integer " + std::string(number.Text) + " (out of range)");
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size())
+        ThrowMismatch(expected, (number.IsInteger ? "integer " : "number ") + std::string(number.Text) + " (out of range)");
     target = value;
 }
 

@@ -1,8 +1,11 @@
 #include "platform/Json/JsonReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
+#include "platform/Json/JsonCodec.h"
 #include "platform/Json/JsonError.h"
 #include "platform/Strings/Numbers.h"
 #include "platform/Strings/Utf8.h"
@@ -444,6 +447,59 @@ void JsonReader::Finish()
     if (m_Pos < m_Text.size())
         ThrowSyntax("unexpected text after the JSON value");
 }
+
+namespace JsonDetail {
+
+std::optional<std::string> WholeNumberDigits(std::string_view number)
+{
+    // The text is a valid JSON number: -?int(.frac)?([eE][+-]?exp)?. Its value is
+    // digits x 10^exponent, with the fraction's digits moved into `digits`.
+    std::size_t i = 0;
+    const bool negative = !number.empty() && number[0] == '-';
+    if (negative)
+        ++i;
+    std::string digits;
+    while (i < number.size() && IsDigit(number[i]))
+        digits += number[i++];
+    std::int64_t exponent = 0;
+    if (i < number.size() && number[i] == '.') {
+        ++i;
+        while (i < number.size() && IsDigit(number[i])) {
+            digits += number[i++];
+            --exponent;
+        }
+    }
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool negativeExponent = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+            ++i;
+        // Saturated: an exponent this large makes any non-zero value fractional or out of range.
+        constexpr std::int64_t c_ExponentLimit = 1'000'000'000;
+        std::int64_t written = 0;
+        while (i < number.size() && IsDigit(number[i]))
+            written = std::min(c_ExponentLimit, written * 10 + (number[i++] - '0'));
+        exponent += negativeExponent ? -written : written;
+    }
+
+    const std::size_t firstNonZero = digits.find_first_not_of('0');
+    if (firstNonZero == std::string::npos)
+        return std::string("0");
+    digits.erase(0, firstNonZero);
+    while (digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    if (exponent < 0)
+        return std::nullopt;
+    constexpr std::int64_t c_MostDigits = 20;  // the length of the largest uint64
+    if (static_cast<std::int64_t>(digits.size()) + exponent > c_MostDigits)
+        return std::string(negative ? "-" : "") + std::string(c_MostDigits + 1, '9');
+    digits.append(static_cast<std::size_t>(exponent), '0');
+    return negative ? "-" + digits : digits;
+}
+
+}  // namespace JsonDetail
 
 std::string JsonReader::DescribeNext()
 {

@@ -1,5 +1,6 @@
 #pragma once
-// PNG files to pixels and back, through libpng's simplified API. Pixels are 8-bit with straight
+// PNG files to pixels and back through libpng: the simplified reader, and a one-pass writer tuned
+// for speed (a save's thumbnail is encoded while the player waits). Pixels are 8-bit with straight
 // alpha, rows bottom-up (the order textures hold them), tightly packed.
 
 #include <cstdint>

@@ -66,10 +66,9 @@ std::optional<Archive> ReadArchive(int index)
     }
 }
 
-// Gives every empty slot whose folder holds a readable saved game its entry back; true when any did.
-bool RecoverSlotsFromFolders(ArchiveManager::ArchiveInfoTable& table)
+// Gives every empty slot whose folder holds a readable saved game its entry back.
+void RecoverSlotsFromFolders(ArchiveManager::ArchiveInfoTable& table)
 {
-    bool recovered = false;
     for (const auto& [index, time] : DataManager::ListArchiveFiles()) {
         if (table[static_cast<size_t>(index)])
             continue;
@@ -82,10 +81,8 @@ bool RecoverSlotsFromFolders(ArchiveManager::ArchiveInfoTable& table)
         if (!archive)
             continue;
         table[static_cast<size_t>(index)] = MakeEntry(*archive, index, time);
-        recovered = true;
         Platform::Log::Warning("Save slot " + Platform::FormatInt(index) + " was missing from ArchiveInfo.json; recovered from its folder");
     }
-    return recovered;
 }
 
 // Why the stored table cannot be used as it is, or an empty text when it can.
@@ -112,21 +109,20 @@ void SetUp()
         Table() = std::move(*stored);
     } else {
         if (!IsNullOrEmpty(text)) {
-            DataManager::KeepDamagedArchiveInfo();
-            Platform::Log::Warning("ArchiveInfo.json could not be used as it is (" + problem +
-                                   "); kept as ArchiveInfo.json.damaged and rebuilt");
+            const bool kept = DataManager::KeepDamagedArchiveInfo();
+            Platform::Log::Warning("ArchiveInfo.json could not be used as it is (" + problem + "); " +
+                                   (kept ? "kept as ArchiveInfo.json.damaged and rebuilt" : "rebuilt"));
         }
-        Table() = ArchiveManager::ArchiveInfoTable(c_SlotCount);
-        ArchiveManager::SaveInfo();
-        bool changed = false;
+        // Repaired in memory and written once: an empty table on disk, even for a moment, would
+        // hide every saved game if the process died before the repaired one followed.
+        ArchiveManager::ArchiveInfoTable repaired(c_SlotCount);
         if (stored) {  // a table of another length: its first entries stay where they were
             for (size_t i = 0; i < stored->size() && i < static_cast<size_t>(c_SlotCount); ++i)
-                (*Table())[i] = (*stored)[i];
-            changed = !stored->empty();
+                repaired[i] = (*stored)[i];
         }
-        changed = RecoverSlotsFromFolders(*Table()) || changed;
-        if (changed)
-            ArchiveManager::SaveInfo();
+        RecoverSlotsFromFolders(repaired);
+        Table() = std::move(repaired);
+        ArchiveManager::SaveInfo();
     }
     Platform::Log::Info("ArchiveManager初始化完成");
 }
@@ -149,9 +145,29 @@ void ArchiveManager::SaveArchive(const Archive& archive, const Platform::Texture
 {
     CheckIndex(index);
     const std::string text = Platform::ToJson(archive);
-    ArchiveInfos()[static_cast<size_t>(index)] = MakeEntry(archive, index, std::time(nullptr));
-    SaveInfo();
-    DataManager::SaveArchive(text, screenshot, index);
+    std::shared_ptr<ArchiveInfo>& entry = ArchiveInfos()[static_cast<size_t>(index)];
+    std::shared_ptr<ArchiveInfo> previous = entry;
+    entry = MakeEntry(archive, index, std::time(nullptr));
+    try {
+        SaveInfo();
+    } catch (...) {
+        entry = std::move(previous);  // the file kept the old table
+        throw;
+    }
+    try {
+        DataManager::SaveArchive(text, screenshot, index);
+    } catch (...) {
+        // The slot's game was not replaced: the table must not claim the new one, and the
+        // player's name and tags of the slot come back.
+        entry = std::move(previous);
+        try {
+            SaveInfo();
+        } catch (const std::exception& restoreError) {
+            Platform::Log::Error("ArchiveInfo.json could not be restored after a failed save into slot " +
+                                 Platform::FormatInt(index) + ": " + restoreError.what());
+        }
+        throw;
+    }
 }
 
 void ArchiveManager::DeleteArchive(int index)

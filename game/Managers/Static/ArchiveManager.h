@@ -30,7 +30,8 @@ public:
     static void SaveInfo();
     /// Saves `archive` with its thumbnail (a readable texture; none: no thumbnail) into slot `index`: a fresh entry ("存档" + index, the
     /// local time, the last line shown, 8 empty tags) replaces the old one and the table is
-    /// written, then the slot's files. Throws std::out_of_range for an index outside 0 to 99.
+    /// written, then the slot's files; when those cannot be written the old entry comes back and
+    /// the error is rethrown. Throws std::out_of_range for an index outside 0 to 99.
     static void SaveArchive(const Archive& archive, const Platform::Texture2D* screenshot, int index);
     /// Empties slot `index`: the entry, then the slot folder.
     static void DeleteArchive(int index);

@@ -95,7 +95,7 @@ void CancelStack::Temp_Input()
 
 void CancelStack::ShowExitConfirmationPopup()
 {
-    PopupRequest popup;
+    PopupWindowData popup;
     popup.Content = "确定要退出游戏吗？";
     popup.IsTwoButton = true;
     popup.LeftButtonText = "确定";
@@ -103,7 +103,7 @@ void CancelStack::ShowExitConfirmationPopup()
     popup.RightButtonText = "取消";
     popup.CanCloseWithCancel = true;
     if (!State().Presenter) {
-        Platform::Log::Warning("No message box is available to ask " + popup.Content);
+        Platform::Log::Warning("No message box is available to ask " + popup.Content.ValueOrEmpty());
         return;
     }
     State().Presenter(std::move(popup));

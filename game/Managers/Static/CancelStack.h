@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "game/Managers/Static/PopupRequest.h"
+#include "game/UI/Common/PopupWindowData.h"
 
 namespace Oskelt {
 
@@ -27,7 +27,7 @@ public:
     static std::size_t Count();
 
     /// How a message box is shown (the message-box screen's ShowPopupWindow; a fake in tests).
-    using PopupPresenter = std::function<void(PopupRequest)>;
+    using PopupPresenter = std::function<void(PopupWindowData)>;
     /// Installs the message-box seam used by the quit prompt.
     static void SetPopupPresenter(PopupPresenter presenter);
 

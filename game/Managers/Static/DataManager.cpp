@@ -11,9 +11,14 @@
 #include <system_error>
 
 #include "game/Managers/Static/AtomicFile.h"
+#include "game/Plugins/Tarvo/Runtime/TarvoAsyncExtension.h"
+#include "game/Utils/Extension.h"
 #include "platform/App/AppFolders.h"
+#include "platform/Assets/AssetStore.h"
 #include "platform/Assets/ContainedPath.h"
 #include "platform/Core/Log.h"
+#include "platform/Core/Routine.h"
+#include "platform/Core/Runtime.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/Strings/Numbers.h"
 
@@ -196,6 +201,8 @@ void DataManager::SaveArchive(const std::string& archive, const Platform::Textur
         const std::vector<std::uint8_t> png = screenshot->EncodeToPNG();
         WriteFileAtomically(folder / PathDatabase::ScreenshotFileName,
                             std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    } else if (fs::remove(folder / PathDatabase::ScreenshotFileName)) {
+        SyncFolder(folder);  // an older game's picture must not stand for this one
     }
     WriteFileAtomically(folder / PathDatabase::ArchiveFileName, archive);
 }
@@ -263,6 +270,45 @@ std::shared_ptr<Platform::Texture2D> DataManager::LoadScreenshot(int index)
     texture->LoadImage(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.Value().data()),
                                                      bytes.Value().size()));
     return texture;
+}
+
+namespace {
+
+// The image worker's pixels (straight alpha, rows bottom-up) as a texture; uploaded here, on the
+// main thread. The render layer samples every texture as stored, so `Linear` asks for nothing more.
+std::shared_ptr<Platform::Texture2D> MakeThumbnailTexture(Tarvo::TarvoTextureData& data)
+{
+    const Platform::TextureFormat format =
+        data.Format == Tarvo::TarvoFormat::RGB ? Platform::TextureFormat::RGB24 : Platform::TextureFormat::RGBA32;
+    auto texture = std::make_shared<Platform::Texture2D>(data.Width, data.Height, format, data.Mipmap);
+    texture->LoadRawTextureData(data.Pixels);
+    texture->Apply(data.Mipmap, data.NoLongerReadable);
+    return texture;
+}
+
+Platform::Routine LoadTextureRoutine(int index, DataManager::TextureCallback callback)
+{
+    co_await Platform::NextFrame();  // nothing below runs inside the caller's call
+    const std::optional<fs::path> file = DataManager::GetScreenshotPath(index);
+    if (!file || !callback)
+        co_return;
+    Platform::FileReadRequest read = Platform::AssetStore::Shared().ReadFileAsync(*file);
+    co_await Extension::ToTask(read);
+    if (!read.Succeeded()) {
+        // The file went away or could not be read: this slot shows no thumbnail, nothing else changes.
+        Platform::Log::Warning("Could not read the thumbnail " + file->string() + ": " + read.Error());
+        co_return;
+    }
+    std::vector<uint8_t> bytes = read.Bytes();
+    co_await Tarvo::TarvoAsyncExtension::LoadTextureRoutine(std::move(bytes), false, true, true, MakeThumbnailTexture,
+                                                            std::move(callback), file->string());
+}
+
+}  // namespace
+
+void DataManager::LoadTextureAsync(int index, TextureCallback callback)
+{
+    Platform::Runtime::Current().GetWorld().Routines().Start(nullptr, LoadTextureRoutine(index, std::move(callback)));
 }
 
 Platform::NullableString DataManager::ChooseFont()

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/App/FileDialog.h"
 #include "platform/Strings/NullableString.h"
 
 namespace Platform {
@@ -24,14 +25,8 @@ class Texture2D;
 
 namespace Oskelt {
 
-/// What the font button asks of the platform's open-file dialog.
-struct OpenFileDialogRequest {
-    std::string Title;
-    std::string Directory;  // empty: the dialog's own default
-    std::string FilterName;
-    std::vector<std::string> Extensions;
-    bool Multiselect = false;
-};
+/// What the font dialog asks of the platform's native open-file dialog.
+using OpenFileDialogRequest = Platform::FileDialogRequest;
 
 class DataManager {
 public:
@@ -79,9 +74,9 @@ public:
     /// Renames a rejected "ArchiveInfo.json" to "ArchiveInfo.json.damaged"; false when there was none or it failed.
     static bool KeepDamagedArchiveInfo();
 
-    /// Writes a slot: its folder when missing, the readable texture `screenshot` encoded as PNG
-    /// (none: no thumbnail written) as "Screenshot.png", then `archive` as "Archive.json". Throws
-    /// std::out_of_range for an index outside 0 to 99.
+    /// Writes a slot: its folder when missing, the readable texture `screenshot` encoded as PNG as
+    /// "Screenshot.png" (none: an older "Screenshot.png" is removed), then `archive` as
+    /// "Archive.json". Throws std::out_of_range for an index outside 0 to 99.
     static void SaveArchive(const std::string& archive, const Platform::Texture2D* screenshot, int index);
     /// Deletes the folder of slot `index` with everything in it, when it exists.
     static void DeleteArchive(int index);
@@ -97,6 +92,15 @@ public:
     /// picture's own size when it decodes; uploaded to the current render device); null when the
     /// slot has no thumbnail.
     static std::shared_ptr<Platform::Texture2D> LoadScreenshot(int index);
+    /// The callback that receives a loaded thumbnail, on the main thread.
+    using TextureCallback = std::function<void(std::shared_ptr<Platform::Texture2D>)>;
+    /// Loads the slot's thumbnail in the background (the file read and the decoding off the main
+    /// thread) and hands it, a texture of the picture's size that keeps no pixel copy, to
+    /// `callback` in a later frame, never inside this call. Without a thumbnail or a callback
+    /// nothing is read and nothing is called; a thumbnail that cannot be read or decoded gives a
+    /// warning and no call. Several loads may run at once, each calling back with its own slot's
+    /// picture. Needs a running frame loop (the routines of the current world).
+    static void LoadTextureAsync(int index, TextureCallback callback);
 
     /// Shows the open-file dialog for a font file; the chosen path, or null (logged) when none.
     static Platform::NullableString ChooseFont();

@@ -27,6 +27,10 @@ struct ReadSet {
 
 struct RecordState {
     bool Initialized = false;
+    // False when the folder could not be listed at start-up: each script's file is then read by
+    // name when the script is first used, so that its earlier keys are not overwritten.
+    bool Listed = false;
+    std::unordered_set<std::string> ReadByName;
     Platform::Dictionary<std::string, ReadSet> HasReadDialogDict;
     int SaveHandler = 0;
 };
@@ -45,6 +49,12 @@ std::string FilePathOf(const std::string& scriptName)
     return std::string(c_Folder) + "/" + scriptName + std::string(c_Extension);
 }
 
+// A name that can be written as one file directly in "ReadDialog", where the next start looks.
+bool CanNameAFile(const std::string& scriptName)
+{
+    return scriptName.find_first_of("/\\") == std::string::npos && Platform::IsContainedPath(FilePathOf(scriptName));
+}
+
 void LoadFile(const std::string& relativePath, RecordState& state)
 {
     const std::string fileName = relativePath.substr(c_Folder.size() + 1);
@@ -56,19 +66,29 @@ void LoadFile(const std::string& relativePath, RecordState& state)
         Platform::Log::Error("已读对话 " + relativePath + " could not be opened: " + error.what());
         return;
     }
+    if (text.IsNull())
+        return;
     ReadSet set;
     try {
         // null reads as an empty list: a record with nothing in it, not a damaged one.
         for (std::string& key : Platform::FromJson<std::vector<std::string>>(text.ValueOrEmpty()).value_or(std::vector<std::string>{}))
             set.Add(key);
     } catch (const std::exception& error) {
-        DataManager::KeepDamagedString(relativePath);
-        Platform::Log::Warning("已读对话 " + relativePath + " could not be read (" + error.what() + "); kept as " +
-                               relativePath + ".damaged");
+        const bool kept = DataManager::KeepDamagedString(relativePath);
+        Platform::Log::Warning("已读对话 " + relativePath + " could not be read (" + error.what() + ")" +
+                               (kept ? "; kept as " + relativePath + ".damaged" : std::string()));
         return;
     }
     state.HasReadDialogDict.Set(scriptName, std::move(set));
     Platform::Log::Info("已读对话加载: " + scriptName);
+}
+
+// After a failed listing: reads the script's file the first time the script is used.
+void LoadByName(RecordState& state, const std::string& scriptName)
+{
+    if (state.Listed || !state.ReadByName.insert(scriptName).second || !CanNameAFile(scriptName))
+        return;
+    LoadFile(FilePathOf(scriptName), state);
 }
 
 }  // namespace
@@ -79,20 +99,32 @@ void HasReadManager::Initialize()
     if (state.Initialized)
         return;
     state.Initialized = true;
-    for (const std::string& relativePath : DataManager::ListStrings(c_Folder, c_Extension))
-        LoadFile(relativePath, state);
+    // Subscribed first: whatever happens below, the lines read in this run are saved.
     state.SaveHandler = AppEventFunctionCallback::Save.Subscribe([] { Save(); });
+    std::vector<std::string> files;
+    try {
+        files = DataManager::ListStrings(c_Folder, c_Extension);
+    } catch (const std::exception& error) {
+        Platform::Log::Error(std::string("已读对话: the folder ") + std::string(c_Folder) +
+                             " could not be listed (" + error.what() + "); each script's file is read when it is first used");
+        return;
+    }
+    state.Listed = true;
+    for (const std::string& relativePath : files)
+        LoadFile(relativePath, state);
 }
 
 void HasReadManager::AddHasReadDialog(const std::string& scriptName, const std::string& content)
 {
     Initialize();
+    LoadByName(State(), scriptName);
     State().HasReadDialogDict[scriptName].Add(content);
 }
 
 bool HasReadManager::IsHasReadDialog(const std::string& scriptName, const std::string& content)
 {
     Initialize();
+    LoadByName(State(), scriptName);
     const ReadSet* set = State().HasReadDialogDict.Find(scriptName);
     return set != nullptr && set->Keys.count(content) != 0;
 }
@@ -101,9 +133,10 @@ void HasReadManager::Save()
 {
     for (const auto& [scriptName, set] : State().HasReadDialogDict) {
         const std::string relativePath = FilePathOf(scriptName);
-        // A script name comes from a saved game or a resource; one that cannot name a file in
-        // "ReadDialog" is reported and the other scripts are still written.
-        if (!Platform::IsContainedPath(relativePath)) {
+        // A script name comes from a saved game or a resource; one that cannot name a file directly
+        // in "ReadDialog" (a folder in it would put the file where no start looks) is reported and
+        // the other scripts are still written.
+        if (!CanNameAFile(scriptName)) {
             Platform::Log::Error("已读对话 not saved: the script name \"" + scriptName + "\" cannot name a file");
             continue;
         }

@@ -5,6 +5,8 @@
 // opaque here (the dialogue line makes it from its index and text).
 //
 // A file that cannot be read is kept aside as "<name>.json.damaged" and its script starts empty.
+// When the folder cannot be listed at start-up, each script's file is read when the script is
+// first used instead. A script name with a folder in it ("/" or "\") is never written.
 // Main thread only.
 
 #include <string>

@@ -27,17 +27,20 @@ public:
     Ostrel(Template target, Platform::Transform* parent) : m_Template(std::move(target)), m_Parent(parent) {}
 
     /// Takes the next item of the current cycle: an item taken in the previous cycle comes as it
-    /// is; any other is woken first; a missing one is cloned.
+    /// is; any other is woken first; a missing one is cloned and woken, whatever the template's state.
     T* GetObject()
     {
         ++m_GetIndex;
         const size_t position = static_cast<size_t>(m_GetIndex - 1);
+        bool fresh = true;
         if (m_Pool.size() < static_cast<size_t>(m_GetIndex))
             m_Pool.push_back(Clone());
         else if (!m_Pool[position])
             m_Pool[position] = Clone();  // destroyed from outside: a fresh clone takes its place
+        else
+            fresh = false;
         T* item = m_Pool[position].Get();
-        if (m_LastUpdateGetIndex >= m_GetIndex)
+        if (!fresh && m_LastUpdateGetIndex >= m_GetIndex)
             return item;
         Wake(*item);
         return item;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "game/Managers/ServicesTestSupport.h"
+#include "game/Managers/Static/AtomicFile.h"
 #include "game/Managers/Static/DataManager.h"
 #include "platform/Json/Json.h"
 #include "platform/Strings/Numbers.h"
@@ -70,9 +71,12 @@ protected:
 std::string StoredEntries(int count)
 {
     std::string text = "[";
-    for (int i = 0; i < count; ++i)
-        text += (i ? "," : "") + std::string(R"({"ArchiveName":"Stored)") + Platform::FormatInt(i) +
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ',';
+        text += R"({"ArchiveName":"Stored)" + Platform::FormatInt(i) +
                 R"(","SaveTime":"2024/01/01 00:00:00","Content":"c","Index":)" + Platform::FormatInt(i) + R"(,"Tags":null})";
+    }
     return text + "]";
 }
 
@@ -117,8 +121,15 @@ TEST_F(SaveSlots, ADamagedTableIsKeptAsideAndRebuiltFromTheSlotFolders)
         WriteFile(archive / "60" / "Archive.json", "{broken");
         WriteFile(archive / "70" / "Archive.json", "null");
         WriteFile(archive / "07" / "Archive.json", Platform::ToJson(MakeArchive("not a slot")));
+        // The repaired table is written once: a kill after an earlier write of an emptier table
+        // would leave every save off the list.
+        int tableWrites = 0;
+        SetAtomicWriteFaultHook([&tableWrites](AtomicWriteStage stage, const fs::path& file) {
+            tableWrites += stage == AtomicWriteStage::BeforeRename && file.filename() == "ArchiveInfo.json";
+        });
 
         const auto& table = ArchiveManager::ArchiveInfos();
+        EXPECT_EQ(tableWrites, 1);
         ASSERT_EQ(table.size(), 100u);
         for (int i = 0; i < c.StoredKept; ++i) {
             ASSERT_NE(table[i], nullptr);
@@ -198,6 +209,41 @@ TEST_F(SaveSlots, SavingOverARenamedSlotGivesBackItsStandardName)
     EXPECT_EQ(ArchiveManager::ArchiveInfos()[5]->ArchiveName, "存档5");
     for (const auto& tag : *ArchiveManager::ArchiveInfos()[5]->Tags)
         EXPECT_TRUE(tag.IsNull()) << "a saved slot's eight tag positions start as null";
+}
+
+TEST_F(SaveSlots, AFailedSlotWriteGivesTheSlotItsEntryBack)
+{
+    ArchiveManager::SaveArchive(MakeArchive("a"), nullptr, 5);
+    auto& entry = ArchiveManager::ArchiveInfos()[5];
+    entry->ArchiveName = "我的存档";
+    entry->Tags->at(0) = "tag";
+    ArchiveManager::SaveInfo();
+    SetAtomicWriteFaultHook([](AtomicWriteStage stage, const fs::path& file) {
+        if (stage == AtomicWriteStage::PartlyWritten && file.filename() == "Archive.json")
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "disk full");
+    });
+
+    for (int slot : {5, 6}) {
+        SCOPED_TRACE(slot);
+        EXPECT_THROW(ArchiveManager::SaveArchive(MakeArchive("b"), nullptr, slot), std::system_error);
+    }
+    for (const ArchiveManager::ArchiveInfoTable& table : {ArchiveManager::ArchiveInfos(), StoredTable()}) {
+        ASSERT_NE(table[5], nullptr);
+        EXPECT_EQ(table[5]->ArchiveName, "我的存档");
+        EXPECT_EQ(table[5]->Tags->at(0), "tag");
+        EXPECT_EQ(table[5]->Content, "a");
+        EXPECT_EQ(table[6], nullptr);
+    }
+    EXPECT_EQ(ArchiveManager::LoadArchive(5).HistoryList.back()->Content, "a");
+}
+
+TEST_F(SaveSlots, ATableThatCannotBeKeptAsideIsNotReportedAsKept)
+{
+    WriteFile(TableFile(), "{broken");
+    WriteFile(Folder.Data() / "Archive" / "ArchiveInfo.json.damaged" / "in the way", "");
+    EXPECT_EQ(ArchiveManager::ArchiveInfos().size(), 100u);
+    EXPECT_TRUE(Log.Contains(LogLevel::Warning, "ArchiveInfo.json could not be used"));
+    EXPECT_FALSE(Log.Contains(LogLevel::Warning, "kept as"));
 }
 
 TEST_F(SaveSlots, AGameWithAnEmptyBacklogIsSavedWithAnEmptyContent)

@@ -25,16 +25,16 @@ class FakeMessageBoxes {
 public:
     FakeMessageBoxes()
     {
-        CancelStack::SetPopupPresenter([this](PopupRequest popup) {
-            Shown.push_back(popup.Content);
+        CancelStack::SetPopupPresenter([this](PopupWindowData popup) {
+            Shown.push_back(popup.Content.ValueOrEmpty());
             Open = std::move(popup);
             if (Open->CanCloseWithCancel)
-                CancelStack::Register([this] { Close(); }, Open->Content, true);
+                CancelStack::Register([this] { Close(); }, Open->Content.ValueOrEmpty(), true);
         });
     }
     void Press(bool left)
     {
-        PopupRequest popup = *Open;
+        PopupWindowData popup = *Open;
         Close();
         const auto& callback = left ? popup.LeftButtonCallback : popup.RightButtonCallback;
         if (callback)
@@ -42,12 +42,12 @@ public:
     }
     void Close()
     {
-        CancelStack::Unregister(Open->Content);
+        CancelStack::Unregister(Open->Content.ValueOrEmpty());
         Open.reset();
     }
 
     std::vector<std::string> Shown;
-    std::optional<PopupRequest> Open;
+    std::optional<PopupWindowData> Open;
 };
 
 class Cancel : public ServicesTest::ServicesFixture {
@@ -85,9 +85,19 @@ TEST_F(Cancel, AnEmptyStackAsksWhetherToQuitAndASecondEscapeClosesTheQuestion)
 {
     Escape();
     ASSERT_EQ(Boxes.Shown, std::vector<std::string>{"确定要退出游戏吗？"});
-    EXPECT_TRUE(Boxes.Open->IsTwoButton);
-    EXPECT_EQ(Boxes.Open->LeftButtonText, "确定");
-    EXPECT_EQ(Boxes.Open->RightButtonText, "取消");
+    const PopupWindowData& prompt = *Boxes.Open;
+    EXPECT_TRUE(prompt.IsTwoButton);
+    EXPECT_TRUE(prompt.LeftButtonText == "确定");
+    EXPECT_TRUE(prompt.LeftButtonCallback);
+    EXPECT_TRUE(prompt.RightButtonText == "取消");
+    EXPECT_FALSE(prompt.RightButtonCallback);
+    EXPECT_TRUE(prompt.OneButtonText.IsNull());
+    EXPECT_FALSE(prompt.OneButtonCallback);
+    EXPECT_TRUE(prompt.CanCloseWithCancel);
+    EXPECT_FALSE(prompt.OnCancelAction);
+    const PopupWindowData blank;
+    EXPECT_TRUE(blank.Content.IsNull() && blank.LeftButtonText.IsNull() && blank.RightButtonText.IsNull());
+    EXPECT_FALSE(blank.IsTwoButton || blank.CanCloseWithCancel);
     Escape();
     EXPECT_FALSE(Boxes.Open.has_value());
     EXPECT_EQ(Boxes.Shown.size(), 1u);

@@ -94,6 +94,11 @@ TEST_F(DataFolder, SlotFilesAreReplacedAndOtherFilesLeftAlone)
         Platform::IRenderDevice::SetCurrent(nullptr);
     }
 
+    // Saved again with no thumbnail: the old picture would show a later game's slot wrongly.
+    DataManager::SaveArchive("newer", nullptr, 5);
+    EXPECT_FALSE(fs::exists(slot / "Screenshot.png"));
+    EXPECT_EQ(DataManager::LoadArchive(5), "newer");
+
     DataManager::DeleteArchive(5);
     EXPECT_FALSE(fs::exists(slot));
     EXPECT_TRUE(DataManager::LoadArchive(5).IsNull());

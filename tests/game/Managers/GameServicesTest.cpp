@@ -28,7 +28,7 @@ TEST_F(StartUp, TheOnceOnlySetUpsRunAfterTheFirstSceneHasLoaded)
 
     core.Scenes().LoadSceneNow("SplashScene");
     EXPECT_EQ(AppEventFunctionCallback::UpdateEvent.Count(), 1u);  // the cancel input
-    EXPECT_EQ(AppEventFunctionCallback::Save.Count(), 1u);         // the read-line record
+    EXPECT_EQ(AppEventFunctionCallback::Save.Count(), 2u);  // the read-line record; the preferences the window set-up read
     EXPECT_TRUE(Log.Contains(Platform::LogLevel::Info, "已读对话加载: E01"));
     EXPECT_TRUE(HasReadManager::IsHasReadDialog("E01", "1a"));
 

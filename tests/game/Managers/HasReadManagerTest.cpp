@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
@@ -75,13 +79,52 @@ TEST_F(ReadLines, OnlyJsonFilesAreLoadedAndDamagedOnesAreKeptAside)
     EXPECT_EQ(ReadFile(FileOf("E05")), "[]");
 }
 
+TEST_F(ReadLines, AFileThatCannotBeKeptAsideIsNotReportedAsKept)
+{
+    WriteFile(FileOf("E04"), "{broken");
+    WriteFile(Folder.Data() / "ReadDialog" / "E04.json.damaged" / "in the way", "");
+    HasReadManager::Initialize();
+    EXPECT_TRUE(Log.Contains(LogLevel::Warning, "E04.json could not be read"));
+    EXPECT_FALSE(Log.Contains(LogLevel::Warning, "kept as"));
+}
+
+// A folder that cannot be listed at start-up (here: no file descriptor left) loses nothing: each
+// script's file is read when the script is first used, and the record is still written at Save.
+TEST_F(ReadLines, AFolderThatCannotBeListedIsStillSavedWithoutLosingEarlierLines)
+{
+    WriteFile(FileOf("E01"), R"(["1old"])");
+    rlimit limits{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limits), 0);
+    const int lowestFree = open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit noneLeft = limits;
+    noneLeft.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &noneLeft), 0);
+    EXPECT_NO_THROW(HasReadManager::Initialize());
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limits), 0);
+    EXPECT_TRUE(Log.Contains(LogLevel::Error, "ReadDialog"));
+
+    EXPECT_TRUE(HasReadManager::IsHasReadDialog("E01", "1old"));
+    HasReadManager::AddHasReadDialog("E01", "2new");
+    HasReadManager::AddHasReadDialog("E02", "1b");
+    AppEventFunctionCallback::Save.Raise();
+    EXPECT_EQ(ReadFile(FileOf("E01")), R"(["1old","2new"])");
+    EXPECT_EQ(ReadFile(FileOf("E02")), R"(["1b"])");
+}
+
 TEST_F(ReadLines, AScriptNameThatCannotNameAFileIsSkippedAndTheOthersAreWritten)
 {
-    HasReadManager::AddHasReadDialog("../../Prefs", "1x");
+    // A name with a folder in it would be written where the next start does not look for it.
+    for (const char* name : {"../../Prefs", "a/b", "a\\b"})
+        HasReadManager::AddHasReadDialog(name, "1x");
     HasReadManager::AddHasReadDialog("E01", "1y");
     AppEventFunctionCallback::Save.Raise();
     EXPECT_EQ(ReadFile(FileOf("E01")), R"(["1y"])");
     EXPECT_FALSE(fs::exists(Folder.Root / "Prefs.json"));
-    EXPECT_TRUE(Log.Contains(LogLevel::Error, "../../Prefs"));
+    EXPECT_FALSE(fs::exists(Folder.Data() / "ReadDialog" / "a"));
+    EXPECT_FALSE(fs::exists(FileOf("a\\b")));
+    for (const char* name : {"../../Prefs", "a/b", "a\\b"})
+        EXPECT_TRUE(Log.Contains(LogLevel::Error, "\"" + std::string(name) + "\"")) << name;
     EXPECT_TRUE(Log.Contains(LogLevel::Info, "保存已读对话"));
 }

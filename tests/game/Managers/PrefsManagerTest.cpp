@@ -45,6 +45,7 @@ TEST_F(Prefs, StoredFilesThatCannotBeUsedAreKeptAsideAndReplaced)
         {"a bool in IntDict", R"({"IntDict":{"A":true}})"},
         {"a null dictionary", R"({"IntDict":null,"BoolDict":{"B":true}})"},
         {"an array", "[1,2]"},
+        {"a fraction in IntDict", R"({"IntDict":{"A":1.5}})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -56,6 +57,15 @@ TEST_F(Prefs, StoredFilesThatCannotBeUsedAreKeptAsideAndReplaced)
     }
 }
 
+TEST_F(Prefs, AFileThatCannotBeKeptAsideIsNotReportedAsKept)
+{
+    WriteFile(File(), "[1,2]");
+    WriteFile(Folder.Data() / "Prefs.txt.damaged" / "in the way", "");
+    EXPECT_EQ(PrefsManager::GetInt("A", 3), 3);
+    EXPECT_TRUE(Log.Contains(LogLevel::Warning, "Prefs.txt could not be read"));
+    EXPECT_FALSE(Log.Contains(LogLevel::Warning, "kept as"));
+}
+
 TEST_F(Prefs, AnEmptyObjectIsAcceptedAndNotRewritten)
 {
     WriteFile(File(), "{}");
@@ -65,10 +75,13 @@ TEST_F(Prefs, AnEmptyObjectIsAcceptedAndNotRewritten)
     EXPECT_EQ(ReadFile(File()), c_Empty);
 }
 
-TEST_F(Prefs, StoredValuesAreReadWithAnyMemberOrderAndUnknownMembers)
+TEST_F(Prefs, StoredValuesAreReadWithAnyMemberOrderNumberFormAndUnknownMembers)
 {
-    WriteFile(File(), "\xEF\xBB\xBF" R"({"Other":1,"FloatDict":{"V":1},"StringDict":{"S":"文本"},"IntDict":{"A":-5}})");
+    WriteFile(File(), "\xEF\xBB\xBF" R"({"Other":1,"FloatDict":{"V":1},"StringDict":{"S":"文本"},"IntDict":{"A":-5,"B":3.0,"C":1e3}})");
     EXPECT_EQ(PrefsManager::GetInt("A", 0), -5);
+    EXPECT_EQ(PrefsManager::GetInt("B", 0), 3);
+    EXPECT_EQ(PrefsManager::GetInt("C", 0), 1000);
+    EXPECT_FALSE(fs::exists(Folder.Data() / "Prefs.txt.damaged"));
     EXPECT_FLOAT_EQ(PrefsManager::GetFloat("V", 0.0f), 1.0f);
     EXPECT_EQ(PrefsManager::GetString("S", ""), "文本");
 }

@@ -2,6 +2,8 @@
 
 #include "platform/Render/RenderTestSupport.h"
 
+#include <cmath>
+
 #include "game/Plugins/Kalm/KalmCore.h"
 #include "platform/Render/Graphics.h"
 #include "platform/Render/Shader.h"
@@ -135,6 +137,66 @@ TEST_F(KalmCoreGlTest, ASingleBrightPixelSpreadsSymmetrically)
     EXPECT_LT(at(c, c), 255);
     EXPECT_GT(at(c + 4, c), 0);  // the radii grow to 4: the light reaches well past one texel
     EXPECT_EQ(pixels[c * n + c].A, 255);
+}
+
+// Light in a picture, as the blur keeps it: the sum of squared channels (the blur works in
+// approximately linear light), and how far it lies from column `centre` on average.
+struct Spread {
+    double Energy = 0;
+    double Variance = 0;
+};
+
+Spread Measure(const std::vector<Color32>& pixels, int width, double centre)
+{
+    Spread spread;
+    double moment = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const double light = std::pow(pixels[i].R / 255.0, 2);
+        const double dx = static_cast<double>(i % width) - centre;
+        spread.Energy += light;
+        moment += light * dx * dx;
+    }
+    spread.Variance = moment / spread.Energy;
+    return spread;
+}
+
+TEST_F(KalmCoreGlTest, TheBlurKeepsTheLightAndBiggerKernelsSpreadItFurther)
+{
+    // A 4 x 4 white block in the middle of black, far enough from the borders that nothing spills.
+    constexpr int n = 48;
+    auto image = RenderTest::SolidTexture(n, n, {0, 0, 0, 255});
+    for (int y = 22; y < 26; ++y)
+        for (int x = 22; x < 26; ++x)
+            image->SetPixel32(x, y, {255, 255, 255, 255});
+    image->Apply();
+    auto texture = std::make_shared<RenderTexture>(n, n);
+    const auto blurred = [&](auto blur) {
+        Graphics::Blit(image.get(), texture.get());
+        blur();
+        return Measure(RenderTest::ReadBack(*texture), n, 23.5);
+    };
+    const Spread original = blurred([] {});
+
+    double previous = original.Variance;
+    for (const auto kernel :
+         {KalmCore::BlurKernelSize::Small, KalmCore::BlurKernelSize::Medium, KalmCore::BlurKernelSize::Big}) {
+        const Spread spread = blurred([&] { KalmCore::Blur(texture, texture, 2, 1, kernel); });
+        EXPECT_NEAR(spread.Energy, original.Energy, 0.02 * original.Energy) << static_cast<int>(kernel);
+        EXPECT_GT(spread.Variance, previous + 0.5) << static_cast<int>(kernel);
+        previous = spread.Variance;
+    }
+    // The default four iterations keep it too.
+    const Spread four = blurred([&] { KalmCore::Blur(texture, 0.5f); });
+    EXPECT_NEAR(four.Energy, original.Energy, 0.02 * original.Energy);
+    EXPECT_GT(four.Variance, original.Variance + 1);
+
+    // An even grey stays what it was.
+    auto grey = RenderTest::SolidTexture(16, 16, {128, 128, 128, 255});
+    auto flat = std::make_shared<RenderTexture>(16, 16);
+    Graphics::Blit(grey.get(), flat.get());
+    KalmCore::Blur(flat);
+    for (const Color32& pixel : RenderTest::ReadBack(*flat))
+        ASSERT_TRUE(RenderTest::Near(pixel, {128, 128, 128, 255}, 1)) << RenderTest::Show(pixel);
 }
 
 }  // namespace

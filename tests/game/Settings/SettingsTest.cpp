@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
 #include "game/Managers/ServicesTestSupport.h"
 #include "game/Managers/Static/Prefs/PrefsManager.h"
@@ -107,4 +109,10 @@ TEST_F(Settings, OutOfRangeStoredValuesFallBackToTheirDefaultsWhereTheyAreUsed)
     EXPECT_EQ(GraphicsSettings::Instance().ValidFrameRateLimitPreset(), 8);
     GraphicsSettings::Instance().ScreenMode.SetValue(1);
     EXPECT_EQ(GraphicsSettings::Instance().ValidScreenMode(), 1);
+
+    // A stored NaN is one value too: reported once, not at every read.
+    TextSettings::Instance().TextSpeed.SetValue(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(TextSettings::TextSpeedReal(), 1.0f / 15.0f);
+    EXPECT_FLOAT_EQ(TextSettings::TextSpeedReal(), 1.0f / 15.0f);
+    EXPECT_EQ(Log.Count(LogLevel::Warning), 4);
 }

@@ -113,6 +113,34 @@ TEST(JsonRecord, ReaderToleratesWhatOtherWritersDo)
     EXPECT_EQ(FromJson<Sample>(R"({"Index":5,"Volume":2})")->Volume, 2.0f);
 }
 
+// Other writers print whole numbers as floats ("3.0", "1e3"); an integer field takes any form whose
+// value is whole and in range, read from the digits themselves (no rounding through a double).
+TEST(JsonRecord, IntegersAcceptAnyWholeNumberForm)
+{
+    struct Case {
+        const char* Text;
+        int Index;
+        std::int64_t Big;
+    };
+    const Case cases[] = {
+        {R"({"Index":3.0,"Big":1e3})", 3, 1000},
+        {R"({"Index":-2.50e1,"Big":1E+2})", -25, 100},
+        {R"({"Index":-0.0,"Big":0e-7})", 0, 0},
+        {R"({"Index":0.001e3,"Big":1000e-3})", 1, 1},
+        {R"({"Index":2147483647.0,"Big":-2147483648e0})", 2147483647, -2147483648LL},
+        {R"({"Index":12.300e1,"Big":9007199254740993.0})", 123, 9007199254740993LL},
+        {R"({"Index":-2.147483648e9,"Big":9.223372036854775807e18})", -2147483647 - 1, 9223372036854775807LL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        std::optional<Sample> back = FromJson<Sample>(c.Text);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->Index, c.Index);
+        EXPECT_EQ(back->Big, c.Big);
+    }
+    EXPECT_EQ(FromJson<Sample>(R"({"Option":2.0})")->Option, Kind::Second);
+}
+
 TEST(JsonRecord, NullReadsAsAbsentOrEmpty)
 {
     EXPECT_FALSE(FromJson<Sample>("null").has_value());
@@ -143,6 +171,13 @@ TEST(JsonRecord, DamagedInputIsRejectedWithItsPlace)
         {R"({"Index":1.5})", "Index", "expected int, found number 1.5"},
         {R"({"Index":null})", "Index", "expected int, found null"},
         {R"({"Index":3000000000})", "Index", "expected int, found integer 3000000000 (out of range)"},
+        {R"({"Index":15e-1})", "Index", "expected int, found number 15e-1"},
+        {R"({"Index":1.0000000001})", "Index", "expected int, found number 1.0000000001"},
+        {R"({"Index":1e-999999999999})", "Index", "expected int, found number 1e-999999999999"},
+        {R"({"Index":3e9})", "Index", "expected int, found number 3e9 (out of range)"},
+        {R"({"Index":2147483648.0})", "Index", "expected int, found number 2147483648.0 (out of range)"},
+        {R"({"Big":9.223372036854775808e18})", "Big", "expected int64, found number 9.223372036854775808e18 (out of range)"},
+        {R"({"Big":-1e999999999999})", "Big", "expected int64, found number -1e999999999999 (out of range)"},
         {R"({"Option":true})", "Option", "expected enumeration number, found bool true"},
         {R"({"Volume":"loud"})", "Volume", "expected float, found string"},
         {R"({"Volume":1e300})", "Volume", "out of range"},

@@ -167,6 +167,81 @@ TEST_F(GlPixelTest, ACameraDrawsASpriteAtOneHundredPixelsPerUnit)
 
 }
 
+// A camera 10 units before the origin that shows 100 pixels per unit there on a 64 x 36 target.
+Camera* StageCamera(const std::shared_ptr<RenderTexture>& target)
+{
+    GameObject* cameraObject = GameObject::Create("camera");
+    cameraObject->GetTransform().SetLocalPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetTargetTexture(target);
+    camera->SetFieldOfView(glm::degrees(2.0f * std::atan(0.18f / 10.0f)));
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    return camera;
+}
+
+SpriteRenderer* Quad(const char* name, Color32 color, glm::ivec2 pixels, glm::vec3 position)
+{
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform().SetLocalPosition(position);
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(Sprite::Create(RenderTest::SolidTexture(pixels.x, pixels.y, color)));
+    return renderer;
+}
+
+TEST_F(GlPixelTest, SortingLayersDecideBeforeDistanceAndCullingHidesLayers)
+{
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    struct Case {
+        const char* Name;
+        const char* RedLayer;   // red is always the nearer quad
+        const char* GreenLayer;
+        bool CullGreen;
+        Color32 Expected;
+    };
+    const Case cases[] = {
+        {"a nearer BackGround quad stays under a Default one", "BackGround", "Default", false, green},
+        {"in one layer the nearer quad is drawn last", "Default", "Default", false, red},
+        {"a Top quad covers a nearer Default one", "Default", "Top", false, green},
+        {"a culled layer is not drawn", "BackGround", "Default", true, red},
+    };
+    auto target = std::make_shared<RenderTexture>(64, 36);
+    Camera* camera = StageCamera(target);
+    for (const Case& c : cases) {
+        SpriteRenderer* nearer = Quad("red", red, {10, 10}, {0, 0, -2});
+        SpriteRenderer* farther = Quad("green", green, {10, 10}, {0, 0, 3});
+        nearer->SetSortingLayerName(c.RedLayer);
+        farther->SetSortingLayerName(c.GreenLayer);
+        farther->GetGameObject().SetLayer(7);
+        camera->SetCullingMask(c.CullGreen ? ~(1u << 7) : ~0u);
+
+        camera->Render();
+
+        EXPECT_EQ(RenderTest::ReadBack(*target)[18 * 64 + 32], c.Expected) << c.Name;
+        Object::Destroy(&nearer->GetGameObject());
+        Object::Destroy(&farther->GetGameObject());
+        Core.RunFrame(0);
+    }
+}
+
+TEST_F(GlPixelTest, PerspectiveHalvesAQuadTwiceAsFarAway)
+{
+    // 20 x 20 pixels 0.2 units right of the axis, 20 units from the camera: 50 pixels per unit
+    // there, so it covers x 37-46 and y 13-22.
+    auto target = std::make_shared<RenderTexture>(64, 36);
+    StageCamera(target);
+    Quad("far", {0, 0, 255, 255}, {20, 20}, {0.2f, 0, 10});
+
+    Camera::RenderAll();
+
+    const auto pixels = RenderTest::ReadBack(*target);
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool inside = x >= 37 && x <= 46 && y >= 13 && y <= 22;
+            const Color32 expected = inside ? Color32{0, 0, 255, 255} : Color32{0, 0, 0, 255};
+            ASSERT_EQ(pixels[y * 64 + x], expected) << x << "," << y;
+        }
+}
+
 TEST_F(GlPixelTest, ScreenCaptureCopiesTheScreenTheRightWayUp)
 {
     auto source = Gradient(64, 36);

@@ -58,9 +58,9 @@ DictionaryPrefs& PrefsManager::CurrentPrefs()
             state.Current = std::make_unique<DictionaryPrefs>(std::move(*prefs));
         } else {
             // The player's settings are kept beside the fresh file rather than overwritten.
-            DataManager::KeepDamagedPrefs();
-            Platform::Log::Warning("Prefs.txt could not be read (" + problem +
-                                   "); kept as Prefs.txt.damaged, settings start from their defaults");
+            const bool kept = DataManager::KeepDamagedPrefs();
+            Platform::Log::Warning("Prefs.txt could not be read (" + problem + "); " +
+                                   (kept ? "kept as Prefs.txt.damaged, " : "") + "settings start from their defaults");
             CreateNew();
         }
     }

@@ -82,6 +82,21 @@ TEST_F(Pool, EachCycleTakesItemsInOrderAndHidesTheRest)
     EXPECT_EQ(ActiveStates(pool), (std::vector<bool>(5, true)));
 }
 
+TEST_F(Pool, AnItemDestroyedFromOutsideIsReplacedByAWokenClone)
+{
+    auto pool = OstrelHelper::Pool<Row>(MakeTemplate<Row>(Clones), nullptr);
+    Row* first = pool.GetObject();
+    pool.GetObject();
+    pool.OnUpdate();
+    Platform::Object::Destroy(&first->GetGameObject());
+    Core.RunFrame(1.0 / 60);
+
+    Row* replacement = pool.GetObject();
+    EXPECT_EQ(Clones, 3);
+    EXPECT_EQ(pool.Items()[0], replacement);
+    EXPECT_TRUE(replacement->GetGameObject().ActiveSelf());  // the template starts inactive
+}
+
 TEST_F(Pool, ItemsWithTheirOwnWakeAndSleepAreWokenOnlyWhenTheySlept)
 {
     auto pool = OstrelHelper::Pool<CustomRow>(MakeTemplate<CustomRow>(Clones, false), nullptr);

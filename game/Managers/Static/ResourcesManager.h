@@ -1,0 +1,83 @@
+#pragma once
+// The game's cache of pictures (sprites) loaded by resource path from the application package.
+// Scripts announce what they will show (PreloadSprite, PreloadCharacterPose); the announced
+// pictures load in the background, at most c_MaxLoadCount at a time in announcement order, and
+// are collected once per frame on the bridge's UpdateEvent. GetSprite answers from the cache, or
+// loads at once a picture whose turn has not come.
+//
+// A picture that is missing or cannot be decoded is cached as a miss: one warning
+// "加载 <path> 失败", and none from then on until ClearCache(). Paths are exact, case-sensitive
+// text. Main thread only.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Assets/AssetRequest.h"
+
+namespace Platform {
+class AssetStore;
+class Sprite;
+class Texture2D;
+}  // namespace Platform
+
+namespace Oskelt {
+
+struct CharacterData;
+
+class ResourcesManager {
+public:
+    /// The most background loads in flight at once.
+    static constexpr int c_MaxLoadCount = 4;
+
+    /// One announced picture: waiting until StartLoad(), then in flight.
+    class LoadRequest {
+    public:
+        /// A request for `path`, not started.
+        explicit LoadRequest(std::string path) : Path(std::move(path)) {}
+        /// Starts the background load of the picture at Path.
+        void StartLoad();
+
+        /// The resource path exactly as announced.
+        std::string Path;
+        /// The background load; empty until StartLoad().
+        Platform::AssetRequest<Platform::Texture2D> Request;
+    };
+
+    /// Queues `path` for a background load unless the cache already answers for it (a miss included).
+    static void PreloadSprite(const std::string& path);
+    /// The picture at `path`: cached, or loaded now (taking it out of the wait list); none for a miss.
+    static std::shared_ptr<Platform::Sprite> GetSprite(const std::string& path);
+    /// Announces the pictures of pose `poseName` of a character; none for no character or a Live2D
+    /// one. Throws Platform::KeyNotFoundError for a pose the character lacks, before queuing anything.
+    static void PreloadCharacterPose(const std::shared_ptr<CharacterData>& characterData, const std::string& poseName);
+    /// Empties the wait list, abandons the loads in flight (their results are never stored),
+    /// empties the cache and unloads the package's assets nothing uses any more.
+    static void ClearCache();
+
+    /// The paths waiting for a background load, in order (tests and diagnostics).
+    static std::vector<std::string> WaitingPaths();
+    /// The paths whose background load is in flight, in start order (tests and diagnostics).
+    static std::vector<std::string> LoadingPaths();
+    /// True when the cache holds an entry for `path`, a miss included.
+    static bool IsCached(const std::string& path);
+
+    /// The store pictures come from (null: the application package); empties everything (tests).
+    static void UseAssetStore(Platform::AssetStore* store);
+    /// Forgets everything and the frame subscription; the next use sets up again (tests).
+    static void Reset();
+
+private:
+    static void SetUp();
+    static void OnUpdate();
+    static std::shared_ptr<Platform::Sprite> CacheResult(const std::string& path,
+                                                         const std::shared_ptr<Platform::Texture2D>& texture);
+    static Platform::AssetStore& Package();
+
+    static std::unordered_map<std::string, std::shared_ptr<Platform::Sprite>> m_SpriteCache;
+    static std::vector<LoadRequest> m_WaitLoadList;
+    static std::vector<LoadRequest> m_LoadingRequests;
+};
+
+}  // namespace Oskelt
