@@ -12,3 +12,10 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// Under LeakSanitizer: SDL keeps per-thread error buffers and the sanitizer runtime its own
+// allocations until the process ends; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libSDL2\nleak:libubsan\n";
+}

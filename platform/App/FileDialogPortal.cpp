@@ -9,6 +9,8 @@
 #include <dbus/dbus.h>
 #include <unistd.h>
 
+#include "platform/Strings/Numbers.h"
+
 namespace Platform {
 namespace {
 
@@ -215,17 +217,6 @@ bool PortalLeft(DBusMessage* message)
     return read && std::strcmp(name, c_PortalService) == 0 && newOwner[0] == '\0';
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::string PortalRequestPath(std::string_view uniqueName, std::string_view token)
@@ -257,8 +248,8 @@ std::optional<std::string> FileUriToPath(std::string_view uri)
         }
         if (i + 2 >= rest.size())
             return std::nullopt;
-        const int high = HexValue(rest[i + 1]);
-        const int low = HexValue(rest[i + 2]);
+        const int high = HexDigitValue(rest[i + 1]);
+        const int low = HexDigitValue(rest[i + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
         const char byte = static_cast<char>(high * 16 + low);

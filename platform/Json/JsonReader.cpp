@@ -33,17 +33,6 @@ std::size_t ValidSequenceLength(std::string_view text, std::size_t i)
     return decoded.Valid ? decoded.Size : 0;
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string CharacterText(unsigned char c)
 {
     if (c >= 0x21 && c < 0x7F)
@@ -260,7 +249,7 @@ bool JsonReader::ScanString(std::string_view& view, std::string& scratch)
                     ThrowSyntaxAt(n, "unexpected end of input in a string");
                 int value = 0;
                 for (std::size_t k = 0; k < 4; ++k) {
-                    const int digit = HexValue(p[at + k]);
+                    const int digit = HexDigitValue(p[at + k]);
                     if (digit < 0)
                         ThrowSyntaxAt(at + k, "invalid \\u escape");
                     value = value * 16 + digit;

@@ -16,17 +16,6 @@ std::string_view Unquoted(std::string_view value)
     return value;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<Color32> ParseHexColor(std::string_view value)
 {
     value = Unquoted(value);
@@ -34,8 +23,8 @@ std::optional<Color32> ParseHexColor(std::string_view value)
         return std::nullopt;
     uint8_t channels[4] = {0, 0, 0, 255};
     for (size_t i = 1; i < value.size(); i += 2) {
-        const int high = HexDigit(value[i]);
-        const int low = HexDigit(value[i + 1]);
+        const int high = HexDigitValue(value[i]);
+        const int low = HexDigitValue(value[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         channels[(i - 1) / 2] = static_cast<uint8_t>(high * 16 + low);

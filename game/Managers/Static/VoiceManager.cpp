@@ -6,6 +6,7 @@
 
 #include "game/Managers/SceneObjects/AudioManager.h"
 #include "game/Managers/Static/CharacterManager.h"
+#include "game/Utils/Extension.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Assets/ContainedPath.h"
 #include "platform/Audio/AudioClip.h"
@@ -42,19 +43,6 @@ Platform::AssetStore& Store()
     return store;
 }
 
-// The characters a file name may not hold on common file systems; the voice files are named
-// after the line's text without them.
-std::string DeleteSpecialCharacters(const std::string& text)
-{
-    constexpr std::string_view special = "\\/:*?\"<>|";
-    std::string kept;
-    kept.reserve(text.size());
-    for (char c : text)
-        if (special.find(c) == std::string_view::npos)
-            kept += c;
-    return kept;
-}
-
 }  // namespace
 
 std::string VoiceManager::GetVoicePath(const Platform::NullableString& voiceKey, const std::string& scriptName,
@@ -69,7 +57,7 @@ std::shared_ptr<Platform::AudioClip> VoiceManager::LoadVoice(const Platform::Nul
                                                              const std::string& rawText)
 {
     const std::string indexPath = GetVoicePath(voiceKey, scriptName, Platform::FormatInt(index));
-    const std::string textPath = GetVoicePath(voiceKey, scriptName, DeleteSpecialCharacters(rawText));
+    const std::string textPath = GetVoicePath(voiceKey, scriptName, Extension::DeleteSpecialCharacters(rawText));
     std::shared_ptr<Platform::AudioClip> clip = LoadWithCache(indexPath);
     if (!clip)
         clip = LoadWithCache(textPath);
