@@ -35,6 +35,8 @@ void CrossFadeCore::CrossFade(const std::shared_ptr<Platform::RenderTexture>& ta
     material.SetTexture(ShaderKeywords::CrossFadeTextureShaderID, next);
     material.SetFloat(ShaderKeywords::CrossFadeProgressShaderID, progress);
     Platform::Graphics::Blit(now.get(), target.get(), material, 0);
+    // The blit has run: the shared material must not keep `next` (often an output's texture) alive.
+    material.SetTexture(ShaderKeywords::CrossFadeTextureShaderID, nullptr);
 }
 
 }  // namespace Oskelt

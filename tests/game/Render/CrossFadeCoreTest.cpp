@@ -47,6 +47,20 @@ TEST_F(CrossFadeCoreTest, BlitsNowIntoTheTargetWithNextAndProgressReplacingTheTa
     EXPECT_THROW(CrossFadeCore::CrossFade(nullptr, now, next, 0), std::invalid_argument);
 }
 
+TEST_F(CrossFadeCoreTest, TheSharedMaterialKeepsNoTextureAliveAfterTheBlit)
+{
+    // An output's 2400 x 1350 cross-fade texture must go with its owner, not live on in the one
+    // material every cross-fade shares.
+    auto target = std::make_shared<RenderTexture>(4, 4);
+    auto next = std::make_shared<RenderTexture>(4, 4);
+    const std::weak_ptr<RenderTexture> watched = next;
+    CrossFadeCore::CrossFade(target, RenderTest::SolidTexture(4, 4, {255, 0, 0, 255}), next, 0.5f);
+    ASSERT_EQ(Device.Draws().size(), 1u);
+    EXPECT_EQ(Device.Draws()[0]->Textures.at("_CrossFadeTex"), next->NativeHandle());
+    next.reset();
+    EXPECT_TRUE(watched.expired());
+}
+
 class StageShaderGlTest : public RenderTest::GlTest {
 protected:
     // A texture of `width` × 1 whose pixel x is `left` for x < width / 2 and `right` after.

@@ -123,7 +123,7 @@ TEST_F(TarvoAsyncWorkerTest, EndsAfterTwentyOneEmptyPollsAndStartsAgainForANewOp
     EXPECT_TRUE(first->IsDone());
     EXPECT_FALSE(TarvoAsyncWorker::IsWorkerRunning()) << "no thread stays alive with nothing to do";
     {
-        std::vector<int> expected(TarvoAsyncWorker::c_EmptyPollsBeforeEnding);
+        std::vector<int> expected(21);  // written out, so a wrong constant fails too
         std::iota(expected.begin(), expected.end(), 1);
         std::lock_guard lock(mutex);
         EXPECT_EQ(polls, expected);
