@@ -70,8 +70,7 @@ std::string CommandLineHelp()
            "  --help            show these options and leave\n"
            "  --data-dir DIR    keep preferences, saves and records in DIR instead of\n"
            "                    $XDG_DATA_HOME/Oskelt (~/.local/share/Oskelt)\n"
-           "  --windowed        start in a window instead of full screen (the game opens\n"
-           "                    a 1280x720 window either way until its display settings apply)\n"
+           "  --windowed        play in a window even when the settings ask for full screen\n"
            "  --frames N        run N frames, then quit the normal way\n";
 }
 

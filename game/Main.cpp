@@ -53,6 +53,10 @@ void RunGame(const Oskelt::CommandLineOptions& options)
     Platform::MainLoop loop(runtime, application, input, &window);
 
     Oskelt::RegisterGameServiceSetups(runtime.Scenes());
+    // After the window settings were applied: the command line wins over the stored screen mode.
+    if (options.Windowed)
+        runtime.Scenes().AddAfterFirstSceneLoadHook(
+            [&application] { application.SetFullScreenMode(Platform::FullScreenMode::Windowed); });
     // The game's own splash scene replaces this one once it exists; what stays from it is the
     // object kept across scene loads that carries the application-event bridge.
     runtime.Scenes().RegisterScene("SplashScene", [] {
