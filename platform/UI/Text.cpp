@@ -19,6 +19,9 @@ void Text::Sync()
 
 void Text::SetText(std::string text)
 {
+    // Views that write their text every frame (text spacing, counters) must not rebuild the mesh.
+    if (text == m_Rich.Text())
+        return;
     m_Rich.SetText(std::move(text));
     SetVerticesDirty();
 }
