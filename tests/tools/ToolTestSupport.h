@@ -1,5 +1,6 @@
 #pragma once
-// Shared pieces of the script-tool tests: a temporary folder and reading a file whole.
+// Shared pieces of the script-tool tests: a temporary folder, whole-file reads and writes, and
+// nullable strings printed as text in failure messages.
 
 #include <stdlib.h>
 
@@ -7,7 +8,19 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <ostream>
 #include <system_error>
+
+#include "platform/Strings/NullableString.h"
+
+namespace Platform {
+
+inline void PrintTo(const NullableString& text, std::ostream* out)
+{
+    *out << (text.IsNull() ? std::string("null") : "\"" + text.Value() + "\"");
+}
+
+}  // namespace Platform
 
 namespace TestSupport {
 

@@ -43,7 +43,8 @@ std::vector<Line> LinesOf(const DialogueConverter& converter)
 
 void PrintTo(const Line& line, std::ostream* out)
 {
-    *out << (line.Name.IsNull() ? "(null)" : line.Name.Value()) << " | " << line.Text;
+    Platform::PrintTo(line.Name, out);
+    *out << " | " << line.Text;
 }
 
 TEST(DialogueConverterTest, CommandListGivesOneLinePerSayWithoutPoseTags)
