@@ -225,11 +225,6 @@ void GameCreatorLoader::SetUp()
     }
 }
 
-const GCCommand* GameCreatorLoader::FindCommand(const std::string& commandId) const
-{
-    return m_GCCommandDict.Find(commandId);
-}
-
 CommandList GameCreatorLoader::ConvertToCommandList(const GCScript& gcScript) const
 {
     CommandList list;
@@ -244,7 +239,7 @@ CommandList GameCreatorLoader::ConvertToCommandList(const GCScript& gcScript) co
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string place = "GCScript.customCommands[0][" + Number(i) + "]";
         const std::string commandId = CommandIdOf(entries[i], place);
-        const GCCommand* definition = FindCommand(commandId);
+        const GCCommand* definition = m_GCCommandDict.Find(commandId);
         if (definition == nullptr)
             continue;
         if (entries[i].size() < 2 || !entries[i][1].is_object())

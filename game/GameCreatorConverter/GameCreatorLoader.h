@@ -56,8 +56,6 @@ protected:
     void Awake() override;
 
 private:
-    const GCCommand* FindCommand(const std::string& commandId) const;
-
     Platform::Dictionary<std::string, GCCommand> m_GCCommandDict;
     Platform::Dictionary<std::string, ConvertKeyData> m_KeyDict;
 };

@@ -1,6 +1,10 @@
 // The writing direction of ScriptConverter: generated code and the listing.
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 #include "game/VNCore/VNScriptTool/CodeStringLiteral.h"
