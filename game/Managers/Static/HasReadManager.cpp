@@ -71,7 +71,7 @@ void LoadFile(const std::string& relativePath, RecordState& state)
     ReadSet set;
     try {
         // null reads as an empty list: a record with nothing in it, not a damaged one.
-        for (std::string& key : Platform::FromJson<std::vector<std::string>>(text.ValueOrEmpty()).value_or(std::vector<std::string>{}))
+        for (std::string& key : Platform::FromOutsideJson<std::vector<std::string>>(text.ValueOrEmpty()).value_or(std::vector<std::string>{}))
             set.Add(key);
     } catch (const std::exception& error) {
         const bool kept = DataManager::KeepDamagedString(relativePath);

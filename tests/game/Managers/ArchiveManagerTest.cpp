@@ -133,18 +133,18 @@ TEST_F(SaveSlots, ADamagedTableIsKeptAsideAndRebuiltFromTheSlotFolders)
         ASSERT_EQ(table.size(), 100u);
         for (int i = 0; i < c.StoredKept; ++i) {
             ASSERT_NE(table[i], nullptr);
-            EXPECT_EQ(table[i]->ArchiveName, "Stored" + Platform::FormatInt(i));
+            if (i != 1 && i != 50)
+                EXPECT_EQ(table[i]->ArchiveName, "Stored" + Platform::FormatInt(i));
         }
-        const std::string expected1 = c.StoredKept > 1 ? "Stored1" : "存档1";
+        // Slots 1 and 50 hold games whose last line is not what a stored entry shows ("c"), so
+        // they are made again from their games whether the table kept them or not.
+        const std::string expected50 = "存档50";
         ASSERT_NE(table[1], nullptr);
-        EXPECT_EQ(table[1]->ArchiveName, expected1);
-        const std::string expected50 = c.StoredKept > 50 ? "Stored50" : "存档50";
+        EXPECT_EQ(table[1]->ArchiveName, "存档1");
         ASSERT_NE(table[50], nullptr);
         EXPECT_EQ(table[50]->ArchiveName, expected50);
-        if (c.StoredKept <= 50) {
-            EXPECT_EQ(table[50]->Content, "五十号");
-            EXPECT_EQ(table[50]->Index, 50);
-        }
+        EXPECT_EQ(table[50]->Content, "五十号");
+        EXPECT_EQ(table[50]->Index, 50);
         if (c.StoredKept <= 60) {
             EXPECT_EQ(table[60], nullptr);
             EXPECT_EQ(table[70], nullptr);
