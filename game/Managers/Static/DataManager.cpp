@@ -100,7 +100,7 @@ void RemoveFile(const fs::path& file)
 bool KeepIfPresent(const fs::path& file)
 {
     std::error_code error;
-    if (!fs::exists(file, error))
+    if (!fs::exists(fs::symlink_status(file, error)))  // the entry itself: a link loop is there too
         return false;
     return !KeepDamagedCopy(file).empty();
 }
