@@ -117,7 +117,8 @@ public:
     /// Writes `str` to the data folder joined with `filePath`, creating its folders. Throws
     /// Platform::UnsafePathError when `filePath` could leave the data folder.
     static void SaveString(std::string_view filePath, const std::string& str);
-    /// The text of the data folder joined with `filePath`; null when it does not exist.
+    /// The text of the data folder joined with `filePath`; null when it does not exist. (Its JSON,
+    /// like every data file's, is read with Platform::FromOutsideJson.)
     static Platform::NullableString LoadString(std::string_view filePath);
     /// Deletes the data folder joined with `fileName` when anything but a folder stands there.
     static void DeleteString(std::string_view fileName);

@@ -295,6 +295,30 @@ TEST_F(SaveSlots, AFailedSlotWriteGivesTheSlotItsEntryBack)
     EXPECT_EQ(ArchiveManager::LoadArchive(5).HistoryList.back()->Content, "a");
 }
 
+// The game is on disk once its file is written: a table that cannot be written after it is
+// reported, and the next start lists the slot again from its game.
+TEST_F(SaveSlots, ATableWriteThatFailsAfterTheGameLosesNoSave)
+{
+    ArchiveManager::SaveArchive(MakeArchive("a"), nullptr, 5);
+    bool gameWritten = false;
+    SetAtomicWriteFaultHook([&gameWritten](AtomicWriteStage stage, const fs::path& file) {
+        if (stage != AtomicWriteStage::BeforeRename)
+            return;
+        gameWritten = gameWritten || file.filename() == "Archive.json";
+        if (gameWritten && file.filename() == "ArchiveInfo.json")
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "disk full");
+    });
+    EXPECT_NO_THROW(ArchiveManager::SaveArchive(MakeArchive("b"), nullptr, 5));
+    EXPECT_TRUE(Log.Contains(LogLevel::Error, "could not be written after saving slot 5"));
+    EXPECT_EQ(ArchiveManager::ArchiveInfos()[5]->Content, "b");
+    EXPECT_EQ(StoredTable()[5], nullptr) << "emptied before the game was written";
+    SetAtomicWriteFaultHook({});
+
+    Restart();
+    ASSERT_NE(ArchiveManager::ArchiveInfos()[5], nullptr);
+    EXPECT_EQ(ArchiveManager::ArchiveInfos()[5]->Content, "b");
+}
+
 TEST_F(SaveSlots, ATableThatCannotBeKeptAsideIsNotReportedAsKept)
 {
     WriteFile(TableFile(), "{broken");
