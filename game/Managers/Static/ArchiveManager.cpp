@@ -52,21 +52,17 @@ std::shared_ptr<ArchiveInfo> MakeEntry(const Archive& archive, int index, std::t
 }
 
 // What a slot folder holds, as far as the table is concerned.
-struct SlotGame {
-    std::optional<Archive> Game;  // the saved game, when it can be read
-};
-
-SlotGame ReadSlotGame(int index)
+// The saved game of a slot, or none when it is missing or cannot be read (reported).
+std::optional<Archive> ReadSlotGame(int index)
 {
-    SlotGame slot;
     try {
         const Platform::NullableString text = DataManager::LoadArchive(index);
         if (!IsNullOrEmpty(text))
-            slot.Game = Platform::FromOutsideJson<Archive>(text.Value());
+            return Platform::FromOutsideJson<Archive>(text.Value());
     } catch (const std::exception& error) {
         Platform::Log::Warning("Save slot " + Platform::FormatInt(index) + " could not be read: " + error.what());
     }
-    return slot;
+    return std::nullopt;
 }
 
 // The text its entry shows for the game: the last line shown.
@@ -84,8 +80,8 @@ std::optional<std::string> ReconcileSlot(std::shared_ptr<ArchiveInfo>& entry, bo
 {
     if (!entry && !unreadable && !gameTime)
         return std::nullopt;  // empty slot, no game: nothing to check (no file is read)
-    const SlotGame slot = gameTime ? ReadSlotGame(index) : SlotGame{};
-    if (!slot.Game) {
+    const std::optional<Archive> game = gameTime ? ReadSlotGame(index) : std::nullopt;
+    if (!game) {
         // An entry whose game is missing or damaged is kept: the load reports which it is.
         if (unreadable)
             return std::string("its entry could not be read and the folder holds no readable game");
@@ -98,11 +94,11 @@ std::optional<std::string> ReconcileSlot(std::shared_ptr<ArchiveInfo>& entry, bo
         reason = "it was empty in the table while its folder holds a saved game";
     else if (entry->Index != index)
         reason = "its entry named slot " + Platform::FormatInt(entry->Index);
-    else if (entry->Content != LastLineOf(*slot.Game))
+    else if (entry->Content != LastLineOf(*game))
         reason = "its entry described another save than its saved game";
     else
         return std::nullopt;
-    entry = MakeEntry(*slot.Game, index, gameTime.value_or(std::time(nullptr)));
+    entry = MakeEntry(*game, index, gameTime.value_or(std::time(nullptr)));
     return reason;
 }
 
