@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "game/Managers/Static/FileDescriptor.h"
 #include "platform/Core/Log.h"
 
 namespace Oskelt {
@@ -26,30 +27,6 @@ std::function<void(AtomicWriteStage, const std::filesystem::path&)>& FaultHook()
 {
     throw std::system_error(error, std::generic_category(), what + " " + path.string());
 }
-
-// Closes a descriptor when it goes out of scope (early returns and exceptions alike).
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_Fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_Fd >= 0)
-            ::close(m_Fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return m_Fd; }
-    /// Closes now and reports the error of close, which can be the first sign of a failed write.
-    int Close()
-    {
-        int result = ::close(std::exchange(m_Fd, -1));
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int m_Fd;
-};
 
 void WriteAll(int fd, const char* data, size_t size, const std::filesystem::path& path)
 {

@@ -7,22 +7,11 @@
 #include <cerrno>
 #include <system_error>
 
+#include "game/Managers/Static/FileDescriptor.h"
 #include "platform/Strings/Numbers.h"
 
 namespace Oskelt {
 namespace {
-
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : m_Fd(fd) {}
-    ~OpenFile() { ::close(m_Fd); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Get() const { return m_Fd; }
-
-private:
-    int m_Fd;
-};
 
 [[noreturn]] void ThrowDamaged(const std::filesystem::path& file, const std::string& why)
 {
@@ -43,7 +32,7 @@ Platform::NullableString ReadDataFile(const std::filesystem::path& file)
             ThrowDamaged(file, "cannot be opened as a file (" + std::generic_category().message(error) + ")");
         throw std::system_error(error, std::generic_category(), "open " + file.string());
     }
-    OpenFile open(fd);
+    const FileDescriptor descriptor(fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0)
         throw std::system_error(errno, std::generic_category(), "stat " + file.string());
