@@ -39,8 +39,6 @@ public:
     static bool ToBool(const ExpressionValue& value);
     /// The value as text: a string itself, a number in its shortest decimal text.
     static std::string ToText(const ExpressionValue& value);
-    /// "true" or "false" in any letter case, blanks around allowed; none otherwise.
-    static std::optional<bool> TryParseBool(std::string_view text);
 
 private:
     bool AtEnd();

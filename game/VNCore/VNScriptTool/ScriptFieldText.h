@@ -33,8 +33,6 @@ namespace ScriptFieldTextDetail {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) noexcept;
 /// `text` without blanks around it.
 std::string_view Trim(std::string_view text) noexcept;
-/// "true"/"false" in any letter case with blanks around; none otherwise.
-std::optional<bool> ParseBool(std::string_view text) noexcept;
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -125,7 +123,7 @@ void SetScriptFieldFromText(T& field, std::string_view text)
     if constexpr (std::is_same_v<T, Platform::NullableString> || std::is_same_v<T, std::string>) {
         field = std::string(text);
     } else if constexpr (std::is_same_v<T, bool>) {
-        const std::optional<bool> value = ScriptFieldTextDetail::ParseBool(text);
+        const std::optional<bool> value = Platform::ParseBool(text);
         if (!value)
             fail();
         field = *value;

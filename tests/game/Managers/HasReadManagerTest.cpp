@@ -128,3 +128,32 @@ TEST_F(ReadLines, AScriptNameThatCannotNameAFileIsSkippedAndTheOthersAreWritten)
         EXPECT_TRUE(Log.Contains(LogLevel::Error, "\"" + std::string(name) + "\"")) << name;
     EXPECT_TRUE(Log.Contains(LogLevel::Info, "保存已读对话"));
 }
+
+// File names up to the 255-byte limit are saved and read back: the temporary file of the write
+// must fit too. Names of Chinese characters are cut at a character boundary.
+TEST_F(ReadLines, RecordsWithNamesUpToTheFileNameLimitAreSavedAndReadBack)
+{
+    std::vector<std::string> scripts;
+    for (std::size_t fileNameBytes = 251; fileNameBytes <= 255; ++fileNameBytes)
+        scripts.push_back(std::string(fileNameBytes - 5, 'a' + static_cast<char>(fileNameBytes - 251)));
+    scripts.push_back("长" + std::string(250 - 3, 'x'));  // 255 bytes with a three-byte character first
+    std::string wide;
+    while (wide.size() + 3 <= 250)
+        wide += "章";  // 249 bytes of three-byte characters: the cut must not split one
+    scripts.push_back(wide);
+    HasReadManager::Initialize();
+    for (const std::string& script : scripts)
+        HasReadManager::AddHasReadDialog(script, "1早上好。");
+    AppEventFunctionCallback::Save.Raise();
+    EXPECT_FALSE(Log.Contains(LogLevel::Error, "not saved")) << "every record was written";
+
+    Restart();
+    HasReadManager::Initialize();
+    for (const std::string& script : scripts) {
+        SCOPED_TRACE(script.size() + 5);
+        EXPECT_TRUE(fs::is_regular_file(FileOf(script)));
+        EXPECT_TRUE(HasReadManager::IsHasReadDialog(script, "1早上好。"));
+    }
+    for (const auto& entry : fs::directory_iterator(Folder.Data() / "ReadDialog"))
+        EXPECT_EQ(entry.path().extension(), ".json") << "no temporary file is left: " << entry.path();
+}

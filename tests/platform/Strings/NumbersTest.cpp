@@ -60,6 +60,14 @@ TEST(Numbers, ParsingAcceptsWhatPeopleWriteAndRejectsTheRest)
         SCOPED_TRACE(bad);
         EXPECT_FALSE(ParseFloat(bad).has_value());
     }
+
+    // Truth values take the numbers' blanks around them, and any letter case.
+    EXPECT_EQ(ParseBool("True"), true);
+    EXPECT_EQ(ParseBool(" \tFALSE\r\n"), false);
+    for (const char* bad : {"", "1", "yes", "tru e", "true1", "\xE3\x80\x80true"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ParseBool(bad).has_value());
+    }
 }
 
 TEST(Numbers, ProcessLocaleChangesNothing)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Managers/GameServices.h"
+#include "game/Managers/Static/ArchiveManager.h"
+#include "game/Managers/Static/DataManager.h"
 #include "game/VNCore/Architecture/ArchiveLoad.h"
 #include "game/VNCore/Command/ControlFlow/Else.h"
 #include "game/VNCore/Command/ControlFlow/EndIf.h"
@@ -11,12 +14,16 @@
 #include "game/VNCore/Command/ControlFlow/NextScript.h"
 #include "game/VNCore/Command/ControlFlow/SetVariable.h"
 #include "platform/Assets/ContainedPath.h"
+#include "platform/Json/Json.h"
+#include "platform/Render/Texture2D.h"
+#include "tests/game/Managers/ServicesTestSupport.h"
 #include "tests/game/Fakes/EngineDigest.h"
 #include "tests/game/Fakes/EngineHarness.h"
 #include "tests/game/Fakes/TestCommands.h"
 
 using namespace Oskelt;
 using namespace TestSupport;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -163,6 +170,103 @@ TEST(SaveAndLoad, AnArchiveLoadsIntoAFreshEngineInTheSameState)
         h->ClickFrame();
     }
     EXPECT_EQ(EngineStateText(*loaded.Core), EngineStateText(*played.Core));
+}
+
+namespace {
+
+std::string Text(const Platform::NullableString& value)
+{
+    return value.IsNull() ? "<null>" : "\"" + value.Value() + "\"";
+}
+
+// Every saved field of an archive, written out by hand rather than through the JSON form: a field
+// that the JSON form loses shows here as a difference between what was played and what was read.
+std::string DescribeByHand(const Archive& archive)
+{
+    std::string text = "ScriptName " + Text(archive.ScriptName) + "\nTargetIndex " + std::to_string(archive.TargetIndex) + "\n";
+    for (const auto& entry : archive.HistoryList)
+        text += "History " + Text(entry->ScriptName) + " " + std::to_string(entry->TargetIndex) + " " +
+                std::to_string(entry->IsChioce) + " " + Text(entry->Name) + " " + Text(entry->Content) + " " +
+                Text(entry->VoiceKey) + "\n";
+    for (const auto& [script, data] : archive.PersistentData)
+        for (const auto& [index, value] : data.CommandPersistentData)
+            text += "Persistent " + script + " " + std::to_string(index) + " " + value + "\n";
+    for (const auto& [script, carried] : archive.PerScriptData) {
+        text += "PerScript " + script + " score " + std::to_string(carried.KnowledgeScore) + "\n";
+        for (const auto& [id, chat] : carried.ChatData) {
+            text += " Chat " + id + " " + Text(chat->ID) + " " + Text(chat->Name) + "\n";
+            for (const auto& message : chat->Messages)
+                text += "  Message " + std::to_string(message->IsSendMyself) + " " + Text(message->Name) + " " +
+                        Text(message->Title) + " " + Text(message->AvatarFileName) + " " + Text(message->Content) +
+                        " " + std::to_string(message->IsRead) + "\n";
+        }
+        for (const auto& [name, variable] : carried.VariableData)
+            text += " Variable " + name + " " + std::to_string(static_cast<int>(variable.Type)) + " " +
+                    Text(variable.Value) + "\n";
+    }
+    return text;
+}
+
+// The same saved game with null in every place a reader must take as a default or as empty: a
+// zero, a false, an empty list, an empty record or dictionary (texts stay: null and "" differ).
+void NullEveryDefault(Platform::Json& node)
+{
+    if (node.is_array()) {
+        for (auto& element : node)
+            NullEveryDefault(element);
+        return;
+    }
+    if (!node.is_object())
+        return;
+    for (auto& [name, value] : node.items()) {
+        const bool isDefault = (value.is_number() && value == 0) || (value.is_boolean() && !value.get<bool>()) ||
+                               ((value.is_array() || value.is_object()) && value.empty());
+        if (isDefault)
+            value = nullptr;
+        else
+            NullEveryDefault(value);
+    }
+}
+
+}  // namespace
+
+// The same story saved into a real slot on disk (the game as JSON beside its thumbnail), read back
+// from the file into a fresh engine: the same state and golden hash as the game that was played,
+// also when the file holds null wherever a default may stand.
+TEST(SaveAndLoad, AGameSavedToDiskLoadsIntoAFreshEngineInTheSameState)
+{
+    ServicesTest::TempDataFolder folder;
+    EngineHarness played;
+    AddEpisodes(played);
+    PlayEpisodeOneTo(played, 100);
+    const Archive archive = played.Core->GetArchive();
+    Platform::Texture2D thumbnail(16, 9);
+    ArchiveManager::SaveArchive(archive, &thumbnail, 3);
+    const fs::path slot = DataManager::PathDatabase::GetArchivePath(3);
+    EXPECT_EQ(ServicesTest::ReadFile(slot / "Screenshot.png").substr(1, 3), "PNG");
+
+    ResetGameServices(folder.Root);  // a new start: nothing of the save is left in memory
+    const Archive read = ArchiveManager::LoadArchive(3);
+    EXPECT_EQ(DescribeByHand(read), DescribeByHand(archive));
+    EngineHarness loaded;
+    AddEpisodes(loaded);
+    loaded.Core->LoadFromArchive(&read);
+    EXPECT_EQ(EngineStateText(*loaded.Core), EngineStateText(*played.Core));
+    EXPECT_EQ(EngineDigest(*loaded.Core), 0x11451a869df4ea3cull);
+
+    Platform::Json twin = Platform::ParseJson(ServicesTest::ReadFile(slot / "Archive.json"));
+    NullEveryDefault(twin);
+    const std::string twinText = Platform::DumpJson(twin);
+    ASSERT_NE(twinText.find("\"TargetIndex\":null"), std::string::npos) << twinText;
+    ASSERT_NE(twinText.find("\"IsChioce\":null"), std::string::npos);
+    ServicesTest::WriteFile(slot / "Archive.json", twinText);
+    ResetGameServices(folder.Root);
+    const Archive readTwin = ArchiveManager::LoadArchive(3);
+    EXPECT_EQ(DescribeByHand(readTwin), DescribeByHand(archive));
+    EngineHarness loadedTwin;
+    AddEpisodes(loadedTwin);
+    loadedTwin.Core->LoadFromArchive(&readTwin);
+    EXPECT_EQ(EngineDigest(*loadedTwin.Core), 0x11451a869df4ea3cull);
 }
 
 TEST(SaveAndLoad, ReplayRunsSilentlyUpToTheTargetAndStandsThere)

@@ -5,7 +5,6 @@
 #include "game/VNCore/SharedData/Archive.h"
 #include "game/VNCore/SharedData/ArchiveInfo.h"
 #include "game/VNCore/SharedData/Choice.h"
-#include "game/VNCore/SharedData/SavedGameJson.h"
 #include "platform/Json/Json.h"
 
 using namespace Oskelt;
@@ -78,7 +77,7 @@ TEST(SavedGameJson, ASampleArchiveIsWrittenExactly)
 
 TEST(SavedGameJson, ReadingBackGivesTheSameRecordsWithFreshViewState)
 {
-    const auto archive = FromSavedGameJson<Archive>(c_SampleArchiveJson);
+    const auto archive = Platform::FromOutsideJson<Archive>(c_SampleArchiveJson);
     ASSERT_TRUE(archive);
     EXPECT_EQ(Platform::ToJson(*archive), c_SampleArchiveJson);
     const History& line = *archive->HistoryList.at(0);
@@ -108,7 +107,7 @@ TEST(SavedGameJson, NullsFromOutsideReadAsDefaults)
         R"("PerScriptData":{"E02":{"KnowledgeScore":null,"ChatData":null,)"
         R"("VariableData":{"v":{"Type":null,"Value":"1"}}}},"Unknown":1})";
     EXPECT_THROW(Platform::FromJson<Archive>(text), Platform::JsonError) << "the strict reader refuses null numbers";
-    const auto archive = FromSavedGameJson<Archive>(text);
+    const auto archive = Platform::FromOutsideJson<Archive>(text);
     ASSERT_TRUE(archive);
     EXPECT_EQ(archive->TargetIndex, 0);
     EXPECT_TRUE(archive->HistoryList.empty());
@@ -117,7 +116,7 @@ TEST(SavedGameJson, NullsFromOutsideReadAsDefaults)
     EXPECT_EQ(carried.KnowledgeScore, 0);
     EXPECT_TRUE(carried.ChatData.Empty());
     EXPECT_EQ(carried.VariableData.At("v").Type, VariableType::Int);
-    EXPECT_FALSE(FromSavedGameJson<Archive>("null"));
+    EXPECT_FALSE(Platform::FromOutsideJson<Archive>("null"));
 }
 
 TEST(SavedGameJson, MalformedEntriesFailWithWhereTheyAre)
@@ -133,7 +132,7 @@ TEST(SavedGameJson, MalformedEntriesFailWithWhereTheyAre)
                           Case{R"({"ScriptName":"E01")", ""}}) {
         SCOPED_TRACE(c.Text);
         try {
-            FromSavedGameJson<Archive>(c.Text);
+            Platform::FromOutsideJson<Archive>(c.Text);
             ADD_FAILURE() << "should fail";
         } catch (const Platform::JsonError& error) {
             EXPECT_NE(error.Path().find(c.Path), std::string::npos) << error.what();
