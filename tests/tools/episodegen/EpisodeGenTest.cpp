@@ -139,6 +139,7 @@ TEST(EpisodeGenTest, EveryFaultStopsTheGeneratorWithItsFileAndLine)
         {"0 Say\n", "0\t–\ta\n1\t–\tb\n", "E.text:2: index 1 is past the last command (0)"},
         {"0 Say\n", "0 – a\n", "E.text:1: expected <index> TAB <key> TAB <text>"},
         {"0 Say\n", "0\t–\ta\tb\n", "E.text:1: the text holds a TAB"},
+        {"0 Say\n", "0\t–\t\n", "E.text:1: the text is empty"},
         {"0 AddChoice\n", "0\tChoiceText\ta\n0\tChoiceText\tb\n", "E.text:2: ChoiceText of command 0 is given twice"},
         {"0 AddChoice\n", "0\tContent\ta\n", "E.text:1: \"Content\" is no story text of AddChoice 0"},
         {"0 AddMessage Length=2\n", "0\tContent\t三个字\n", "E.text:1: message 0 must be 2 characters (UTF-16 units) long, not 3"},
