@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "game/VNCore/VNScriptTool/ScriptConverter.h"
+#include "game/VNScripts/Episode01.h"
 #include "game/VNScripts/IGetCommands.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Assets/ContainedPath.h"
@@ -27,12 +28,14 @@ RegistryState& State()
     return state;
 }
 
-// The static set-up: the built-in episodes register here ("E01", then "E02") once they exist.
+// The static set-up: the built-in episodes register here, in order ("E01", then "E02").
 Platform::Dictionary<std::string, std::shared_ptr<IGetCommands>>& Registry()
 {
     RegistryState& state = State();
-    if (!state.RegisterScriptDict)
+    if (!state.RegisterScriptDict) {
         state.RegisterScriptDict.emplace();
+        state.RegisterScriptDict->Set("E01", std::make_shared<Episode01>());
+    }
     return *state.RegisterScriptDict;
 }
 

@@ -153,18 +153,28 @@ TEST(ControlFlowTest, ABlockWithoutEndIfLogsTheErrorAndRunsOn)
     }
 }
 
-TEST(ControlFlowTest, AConditionThatCannotBeEvaluatedIsLoggedWithItsIndexAndTheFirstBranchRuns)
+TEST(ControlFlowTest, AConditionThatCannotBeEvaluatedIsLoggedWithItsIndexAndTakesTheFalseBranch)
 {
-    EngineHarness engine;
-    TestSupport::LogCapture log;
-    Script script(engine.Log);
-    script.Mark("A").IfCondition("undefinedName == 1").Mark("B").ElseBranch().Mark("C").End().Mark("D");
-    // The whole script still runs in the one frame: the failure does not stop the player.
-    EXPECT_EQ(Play(engine, script.Commands), (std::vector<std::string>{"exec A", "exec B", "exec D"}));
-    ASSERT_EQ(log.Count(Platform::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "命令 1"));
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "undefinedName == 1"));
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "未定义的变量: undefinedName"));
+    {
+        // An episode started on its own, without the variable an earlier one sets.
+        EngineHarness engine;
+        TestSupport::LogCapture log;
+        Script script(engine.Log);
+        script.Mark("A").IfCondition("withvadek").Mark("B").ElseBranch().Mark("C").End().Mark("D");
+        // The whole script still runs in the one frame: the failure does not stop the player.
+        EXPECT_EQ(Play(engine, script.Commands), (std::vector<std::string>{"exec A", "exec C", "exec D"}));
+        ASSERT_EQ(log.Count(Platform::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "命令 1"));
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "未定义的变量: withvadek"));
+    }
+    {
+        EngineHarness engine;
+        TestSupport::LogCapture log;
+        Script script(engine.Log);
+        script.IfCondition("undefinedName == 1").Mark("B").End().Mark("D");
+        EXPECT_EQ(Play(engine, script.Commands), std::vector<std::string>{"exec D"});
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "undefinedName == 1"));
+    }
 }
 
 TEST(ControlFlowTest, JumpToLabelGoesToTheFirstLabelOfItsName)
