@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/Managers/Static/ScriptManager.h"
 #include "game/VNCore/Command/Say.h"
 #include "game/VNCore/Command/Wait/Wait.h"
 #include "game/Utils/Extension.h"
 #include "game/VNScripts/Episode01.h"
-#include "game/VNScripts/IGetCommands.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
 #include "tests/tools/ToolTestSupport.h"
