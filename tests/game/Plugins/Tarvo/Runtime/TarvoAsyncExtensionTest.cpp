@@ -123,6 +123,8 @@ TEST_F(TarvoAsyncExtensionTest, DamagedThumbnailsGiveNoTextureAndAWarningNeverAC
         {"the signature only", headerOnly, "Cannot decode the PNG image: "},
         {"not a PNG", std::vector<uint8_t>(text.begin(), text.end()), "Cannot decode the PNG image: Not a PNG file"},
         {"empty", {}, "Cannot decode an image from empty data"},
+        {"claims a huge size", TarvoTest::WithHeaderSize(file, 16384, 16384),
+         "Cannot decode the PNG image: the 16384 x 16384 picture is too large"},
     };
     // All in flight at once, as the save/load page starts them; they share the one worker.
     int delivered = 0;
