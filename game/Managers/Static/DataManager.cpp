@@ -16,6 +16,7 @@
 #include "platform/App/AppFolders.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Assets/ContainedPath.h"
+#include "platform/Assets/FileBytes.h"
 #include "platform/Core/Log.h"
 #include "platform/Core/Routine.h"
 #include "platform/Core/Runtime.h"
@@ -262,13 +263,17 @@ std::shared_ptr<Platform::Texture2D> DataManager::LoadScreenshot(int index)
     const std::optional<fs::path> file = GetScreenshotPath(index);
     if (!file)
         return nullptr;
-    const Platform::NullableString bytes = ReadFileText(*file);
-    if (bytes.IsNull())
-        return nullptr;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!Platform::ReadFileBytes(*file, bytes, error)) {
+        std::error_code ignored;
+        if (!fs::exists(*file, ignored))
+            return nullptr;  // gone since it was found
+        throw std::runtime_error(error);
+    }
     auto texture = std::make_shared<Platform::Texture2D>(960, 540);
     // As the page would show it: a picture that does not decode leaves the blank texture.
-    texture->LoadImage(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.Value().data()),
-                                                     bytes.Value().size()));
+    texture->LoadImage(bytes);
     return texture;
 }
 
