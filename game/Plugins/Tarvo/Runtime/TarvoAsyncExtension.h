@@ -79,8 +79,8 @@ public:
     /// naming `source` and the reason and calls nothing: a bad picture costs its texture only.
     template <class MakeTexture, class Callback>
     static Platform::Routine DecodeTextureRoutine(std::vector<uint8_t> imageFile, bool mipmap, bool linear,
-                                                bool noLongerReadable, MakeTexture makeTexture, Callback callback,
-                                                std::string source);
+                                                  bool noLongerReadable, MakeTexture makeTexture, Callback callback,
+                                                  std::string source);
 
 private:
     template <class Texture, class MakeTexture>

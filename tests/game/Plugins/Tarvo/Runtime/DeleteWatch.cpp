@@ -10,9 +10,11 @@ namespace {
 std::atomic<const void*> g_Watched{nullptr};
 std::atomic<int> g_Deletes{0};
 
+void* TryAllocate(std::size_t size) noexcept { return std::malloc(size == 0 ? 1 : size); }
+
 void* Allocate(std::size_t size)
 {
-    if (void* block = std::malloc(size == 0 ? 1 : size))
+    if (void* block = TryAllocate(size))
         return block;
     throw std::bad_alloc();
 }
@@ -42,9 +44,15 @@ int DeleteWatch::Count() const { return g_Deletes.load(); }
 
 }  // namespace TarvoTest
 
+// Every unaligned form, the non-throwing ones included (the library allocates with those): each
+// pair must meet the same allocator, or a sanitizer build reports a mismatch.
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return TryAllocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return TryAllocate(size); }
 void operator delete(void* block) noexcept { Release(block); }
 void operator delete[](void* block) noexcept { Release(block); }
 void operator delete(void* block, std::size_t) noexcept { Release(block); }
 void operator delete[](void* block, std::size_t) noexcept { Release(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { Release(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { Release(block); }
