@@ -9,6 +9,7 @@
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
 #include "game/Managers/ServicesTestSupport.h"
 #include "game/Settings/GameplaySettings.h"
+#include "game/UI/Common/IPopupWindowPresenter.h"
 #include "platform/App/Application.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
@@ -21,16 +22,16 @@ namespace {
 
 // A message box that shows each request and closes like the real one: its cancel entry is pushed
 // when it opens and removed when any button or the cancel input closes it.
-class FakeMessageBoxes {
+class FakeMessageBoxes : public IPopupWindowPresenter {
 public:
-    FakeMessageBoxes()
+    FakeMessageBoxes() { IPopupWindowPresenter::SetCurrent(this); }
+    ~FakeMessageBoxes() override { IPopupWindowPresenter::SetCurrent(nullptr); }
+    void ShowPopupWindow(PopupWindowData popup) override
     {
-        CancelStack::SetPopupPresenter([this](PopupWindowData popup) {
-            Shown.push_back(popup.Content.ValueOrEmpty());
-            Open = std::move(popup);
-            if (Open->CanCloseWithCancel)
-                CancelStack::Register([this] { Close(); }, Open->Content.ValueOrEmpty(), true);
-        });
+        Shown.push_back(popup.Content.ValueOrEmpty());
+        Open = std::move(popup);
+        if (Open->CanCloseWithCancel)
+            CancelStack::Register([this] { Close(); }, Open->Content.ValueOrEmpty(), true);
     }
     void Press(bool left)
     {

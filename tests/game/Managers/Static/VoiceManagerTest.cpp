@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Audio/AudioGameTestSupport.h"
+#include "game/Managers/AudioGameTestSupport.h"
 #include "game/Settings/AudioSettings.h"
 
 using namespace Oskelt;

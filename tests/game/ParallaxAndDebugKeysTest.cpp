@@ -7,6 +7,7 @@
 #include "game/Managers/ServicesTestSupport.h"
 #include "game/ParallaxMover.h"
 #include "game/Settings/GraphicsSettings.h"
+#include "game/UI/Common/IPopupWindowPresenter.h"
 
 using namespace Platform;
 using Oskelt::MouseMover;
@@ -68,8 +69,12 @@ TEST_F(ParallaxAndDebugKeysTest, TheGyroscopeMovesAgainstTheRotationAndDriftsBac
 
 TEST_F(ParallaxAndDebugKeysTest, EveryKeyDownGetsABoxUntilALeftClick)
 {
-    std::vector<Oskelt::PopupWindowData> boxes;
-    Oskelt::KeyManager::SetPopupPresenter([&](Oskelt::PopupWindowData request) { boxes.push_back(std::move(request)); });
+    struct RecordedBoxes : Oskelt::IPopupWindowPresenter {
+        std::vector<Oskelt::PopupWindowData> Shown;
+        void ShowPopupWindow(Oskelt::PopupWindowData request) override { Shown.push_back(std::move(request)); }
+    } presenter;
+    Oskelt::IPopupWindowPresenter::SetCurrent(&presenter);
+    std::vector<Oskelt::PopupWindowData>& boxes = presenter.Shown;
     GameObject::Create("Keys")->AddComponent<Oskelt::KeyManager>();
 
     Keys.QueueKey(KeyCode::B, true);
@@ -95,7 +100,7 @@ TEST_F(ParallaxAndDebugKeysTest, EveryKeyDownGetsABoxUntilALeftClick)
     Frame();
     ASSERT_EQ(boxes.size(), 1u);  // Space lies before the left button; the right button after it
     EXPECT_EQ(boxes[0].Content, "你刚刚按了Space对吧？");
-    Oskelt::KeyManager::SetPopupPresenter(nullptr);
+    Oskelt::IPopupWindowPresenter::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "game/Plugins/Tarvo/Runtime/Interop.h"
 #include "game/Plugins/Tarvo/Runtime/NativeLibrary.h"
 #include "game/Plugins/Tarvo/Runtime/TarvoProcessor.h"
+#include "platform/Render/Texture2D.h"
 #include "tarvo/TestPng.h"
+#include "DeleteWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -191,20 +193,68 @@ TEST(TarvoProcessor, RawLoadsResizeClipAndCloneStandAlone)
 
 TEST(TarvoProcessor, DisposingTwiceFreesOnceAndLaterCallsFailCleanly)
 {
+    // The native object's pixels are freed with it: counting their frees counts the object's.
+    auto processor = std::make_unique<TarvoProcessor>();
+    processor->Load(c_BottomFirst, 2, 2, TarvoFormat::RGBA);
+    {
+        TarvoTest::DeleteWatch freed(processor->Handle().GetBuffer());
+        processor->Dispose();
+        EXPECT_EQ(freed.Count(), 1);
+        EXPECT_TRUE(processor->Handle().IsDisposed());
+        processor->Dispose();
+        EXPECT_EQ(processor->Width(), 0);
+        EXPECT_EQ(processor->Format(), TarvoFormat::None);
+        EXPECT_EQ(processor->Handle().GetBuffer(), nullptr);
+        std::vector<uint8_t> sink(16);
+        for (const auto& call : std::vector<std::function<void()>>{
+                 [&] { processor->Resize(1, 1); }, [&] { processor->Load(EncodePng(2, 2, PNG_FORMAT_RGBA, c_TopFirst)); },
+                 [&] { processor->Load(c_BottomFirst, 2, 2, TarvoFormat::RGBA); },
+                 [&] { processor->Handle().CopyToMemory(std::span<uint8_t>(sink)); }, [&] { processor->Clone(); }})
+            EXPECT_EQ(ThrownMessage(call), "The image object has already been freed");
+        processor.reset();
+        EXPECT_EQ(freed.Count(), 1) << "the destructor of a disposed processor frees nothing again";
+    }
+
+    auto undisposed = std::make_unique<TarvoProcessor>();
+    undisposed->Load(c_BottomFirst, 2, 2, TarvoFormat::RGBA);
+    TarvoTest::DeleteWatch freed(undisposed->Handle().GetBuffer());
+    undisposed.reset();
+    EXPECT_EQ(freed.Count(), 1) << "an undisposed processor is freed by its destructor";
+}
+
+TEST(TarvoFormat, MapsRgbAndRgbaToTheirTextureFormatsAndRefusesAnythingElse)
+{
+    using Platform::TextureFormat;
+    EXPECT_EQ(TarvoFormatExtension::ToTextureFormat(TarvoFormat::RGB), TextureFormat::RGB24);
+    EXPECT_EQ(TarvoFormatExtension::ToTextureFormat(TarvoFormat::RGBA), TextureFormat::RGBA32);
+    EXPECT_EQ(TarvoFormatExtension::ToTarvoFormat(TextureFormat::RGB24), TarvoFormat::RGB);
+    EXPECT_EQ(TarvoFormatExtension::ToTarvoFormat(TextureFormat::RGBA32), TarvoFormat::RGBA);
+    for (const auto format : {TarvoFormat::None, static_cast<TarvoFormat>(3), static_cast<TarvoFormat>(255)}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        EXPECT_THROW(TarvoFormatExtension::ToTextureFormat(format), std::out_of_range);
+    }
+    for (const auto format : {TextureFormat::R8, static_cast<TextureFormat>(42)}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        EXPECT_THROW(TarvoFormatExtension::ToTarvoFormat(format), std::out_of_range);
+    }
+}
+
+TEST(TarvoProcessor, LoadsATexturesPixelsAndRefusesAFormatItCannotHold)
+{
+    Platform::Texture2D texture(2, 2, Platform::TextureFormat::RGBA32);
+    texture.LoadRawTextureData(c_BottomFirst);
     TarvoProcessor processor;
-    processor.Load(c_BottomFirst, 2, 2, TarvoFormat::RGBA);
-    processor.Dispose();
-    EXPECT_TRUE(processor.Handle().IsDisposed());
-    processor.Dispose();  // and the destructor does nothing more
-    EXPECT_EQ(processor.Width(), 0);
-    EXPECT_EQ(processor.Format(), TarvoFormat::None);
-    EXPECT_EQ(processor.Handle().GetBuffer(), nullptr);
-    std::vector<uint8_t> sink(16);
-    for (const auto& call : std::vector<std::function<void()>>{
-             [&] { processor.Resize(1, 1); }, [&] { processor.Load(EncodePng(2, 2, PNG_FORMAT_RGBA, c_TopFirst)); },
-             [&] { processor.Load(c_BottomFirst, 2, 2, TarvoFormat::RGBA); },
-             [&] { processor.Handle().CopyToMemory(std::span<uint8_t>(sink)); }, [&] { processor.Clone(); }})
-        EXPECT_EQ(ThrownMessage(call), "The image object has already been freed");
+    processor.Load(texture);
+    EXPECT_EQ(processor.Width(), 2);
+    EXPECT_EQ(processor.Height(), 2);
+    EXPECT_EQ(processor.Format(), TarvoFormat::RGBA);
+    std::vector<uint8_t> pixels(16);
+    processor.Handle().CopyToMemory(std::span<uint8_t>(pixels));
+    EXPECT_EQ(pixels, c_BottomFirst);
+
+    Platform::Texture2D mask(2, 2, Platform::TextureFormat::R8);
+    EXPECT_THROW(processor.Load(mask), std::out_of_range);
+    EXPECT_EQ(processor.Format(), TarvoFormat::RGBA) << "refused before the library was called";
 }
 
 TEST(TarvoInterop, AMissingErrorTextBecomesAClearMessage)

@@ -1,5 +1,7 @@
 #pragma once
-// Bounded waits for tests that meet the image worker thread: nothing here can hang a test run.
+// Bounded waits for tests that meet the image worker thread (nothing here can hang a test run), and
+// the hooks by which they watch or hold the worker: this test program links its own worker probes
+// (WorkerTestProbes.cpp) in place of the game's empty ones.
 
 #include "game/Plugins/Tarvo/Runtime/TarvoAsyncWorker.h"
 
@@ -48,6 +50,22 @@ private:
     std::condition_variable m_Changed;
     bool m_Open = false;
 };
+
+/// Points of the worker loop, each run on the worker thread; empty ones do nothing.
+struct WorkerHooks {
+    std::function<void()> WorkerStarted;
+    /// Before each operation's step.
+    std::function<void(const Oskelt::Tarvo::TarvoAsyncWorker::TarvoAsyncOperation&)> BeforeOperation;
+    /// After each empty poll, with the number of empty polls in a row so far.
+    std::function<void(int)> EmptyPoll;
+    /// After the last empty poll, before taking the start/end lock to end.
+    std::function<void()> BeforeEndCheck;
+    /// After the worker has marked itself ended and released the lock.
+    std::function<void()> WorkerEnded;
+};
+
+/// Replaces the hooks (empty: none) from the worker's next probe on.
+void SetWorkerHooks(WorkerHooks hooks);
 
 /// The worker state every test starts from and leaves behind: no worker, no hooks.
 inline bool WorkerIsIdle()

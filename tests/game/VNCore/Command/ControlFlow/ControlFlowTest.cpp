@@ -177,6 +177,24 @@ TEST(ControlFlowTest, AConditionThatCannotBeEvaluatedIsLoggedWithItsIndexAndTake
     }
 }
 
+TEST(ControlFlowTest, AnExpressionNestedTooDeepFailsLikeAnyOtherAndTheScriptGoesOn)
+{
+    const std::string tooDeep = std::string(10'000, '(') + "1" + std::string(10'000, ')');
+    EngineHarness engine;
+    TestSupport::LogCapture log;
+    VariableManager& variables = engine.Core->Get<VariableManager>();
+    Script script(engine.Log);
+    script.IfCondition(tooDeep).Mark("A").ElseBranch().Mark("B").End();
+    script.Set("i", VariableType::Int, tooDeep).Set("s", VariableType::String, tooDeep).Mark("C");
+    // The If logs its failure and takes the branch of a false condition; the Int cannot be stored
+    // and is logged; the String stores its text as it stands.
+    EXPECT_EQ(Play(engine, script.Commands), (std::vector<std::string>{"exec B", "exec C"}));
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "表达式嵌套过深"));
+    EXPECT_FALSE(variables.Variables.Find("i"));
+    EXPECT_EQ(variables.Variables.At("s"), (VariableData{VariableType::String, tooDeep}));
+}
+
 TEST(ControlFlowTest, JumpToLabelGoesToTheFirstLabelOfItsName)
 {
     {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -196,6 +197,87 @@ const std::vector<Row>& Vocabulary()
     return rows;
 }
 
+// Each field's type, one letter per field in text-format order: s string, i int, f float, b bool,
+// I optional int, F optional float, o ChoiceOption, v VariableType. The JSON above cannot tell an
+// optional int from an optional float (both default to null); this can.
+#define ASYNC_T "bsfbbi"
+#define TRANSFORM_T "fffffffff"
+#define TRANSFORM_OPT_T "FFFFFFFFF"
+#define COLOR_T "ffff"
+#define COLOR_OPT_T "FFFF"
+
+const std::map<std::string, std::string>& FieldTypeCodes()
+{
+    static const std::map<std::string, std::string> codes = {
+        {"AddScene", "ssi"},
+        {"RemoveScene", "si"},
+        {"SetDefaultScene", "si"},
+        {"SetSceneCamera", "ss" ASYNC_T},
+        {"SetSceneOutput", "ssi"},
+        {"AddCamera", "ssi"},
+        {"ModifyCamera", "ss" TRANSFORM_OPT_T "iFF" ASYNC_T},
+        {"RemoveCamera", "ssi"},
+        {"BlackEdge", "ssi" COLOR_OPT_T "FFFI" ASYNC_T},
+        {"Eyelid", "ssi" COLOR_OPT_T "FFFI" ASYNC_T},
+        {"AddBackGround", "ssss" TRANSFORM_T COLOR_T "fi"},
+        {"ModifyBackGround", "ssss" TRANSFORM_OPT_T "i" COLOR_OPT_T "F" ASYNC_T},
+        {"RemoveBackGround", "ssi"},
+        {"AddCharacter", "sss" TRANSFORM_T COLOR_T "fffs" ASYNC_T},
+        {"ModifyCharacter", TRANSFORM_OPT_T "i" COLOR_OPT_T "FsssF" ASYNC_T},
+        {"RemoveCharacter", "ss" ASYNC_T},
+        {"AddImage", "sss" TRANSFORM_T COLOR_T "i"},
+        {"ModifyImage", "sss" TRANSFORM_OPT_T "i" COLOR_OPT_T ASYNC_T},
+        {"RemoveImage", "ssi"},
+        {"AddTransform", "i"},
+        {"ModifyTransform", "iss" TRANSFORM_OPT_T ASYNC_T},
+        {"RemoveTransform", "i"},
+        {"AddOutput", "sifbi"},
+        {"ModifyOutput", "sIF" ASYNC_T},
+        {"RemoveOutput", "si"},
+        {"StartSplitScreen", "ssbi"},
+        {"ShowSundrel", "i"},
+        {"HideSundrel", "i"},
+        {"Say", "bbbssssssi"},
+        {"ShowDialogBox", ASYNC_T},
+        {"HideDialogBox", ASYNC_T},
+        {"AddChoice", "soissvsi"},
+        {"ShowChoice", "i"},
+        {"ClearChoice", "i"},
+        {"ShowEpisodeCover", "ssssi"},
+        {"PlayBackGroundMusic", "sffi"},
+        {"OpenPhone", "i"},
+        {"OpenChat", "ssi"},
+        {"AddMessage", "bssssi"},
+        {"ClosePhone", "i"},
+        {"StartExercise", "si"},
+        {"If", "si"},
+        {"Else", "i"},
+        {"EndIf", "i"},
+        {"Label", "si"},
+        {"JumpToLabel", "si"},
+        {"JumpToIndex", "ii"},
+        {"SetVariable", "svsi"},
+        {"NextScript", "si"},
+        {"Wait", "fbbi"},
+        {"WaitAsyncCommand", "sbbfi"},
+    };
+    return codes;
+}
+
+// The type names the registry gives, in the letters above ('?' for any other).
+std::string CodesOf(const std::vector<std::string>& types)
+{
+    static const std::map<std::string, char> letters = {
+        {"string", 's'}, {"int", 'i'}, {"float", 'f'}, {"bool", 'b'}, {"int?", 'I'},
+        {"float?", 'F'}, {"ChoiceOption", 'o'}, {"VariableType", 'v'}};
+    std::string codes;
+    for (const std::string& type : types) {
+        const auto found = letters.find(type);
+        codes += found != letters.end() ? found->second : '?';
+    }
+    return codes;
+}
+
 std::string CapabilitiesOf(CommandBase& command)
 {
     std::string caps;
@@ -252,7 +334,9 @@ TEST(CommandVocabularyTest, TheTextFormatRegistryNamesExactlyTheseClassesWithThe
         std::vector<std::string> expectedText(expectedNames.begin(), expectedNames.end());
         std::vector<std::string> actualText(info->FieldNames.begin(), info->FieldNames.end());
         EXPECT_EQ(actualText, expectedText);
-        EXPECT_EQ(info->FieldTypes.size(), info->FieldNames.size());
+        const auto codes = FieldTypeCodes().find(std::string(info->ClassName));
+        ASSERT_NE(codes, FieldTypeCodes().end());
+        EXPECT_EQ(CodesOf(info->FieldTypes), codes->second);
     }
     // The namespaced form of a bare-named class, and a different letter case, are no class names.
     EXPECT_EQ(CommandRegistry::Find(NS "ClearChoice"), nullptr);

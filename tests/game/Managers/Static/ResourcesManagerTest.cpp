@@ -14,6 +14,7 @@
 #include "platform/Render/RecordingRenderDevice.h"
 #include "platform/Render/Sprite.h"
 #include "platform/Render/Texture.h"
+#include "tarvo/TestPng.h"
 
 using namespace Oskelt;
 using Platform::LogLevel;
@@ -141,7 +142,13 @@ TEST_F(Resources, MissingAndDamagedPicturesAreCachedMissesWithOneWarning)
         const auto bytes = Platform::Png::Encode(4, 4, 4, std::vector<uint8_t>(64, 90));
         return std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
     }());
-    const Paths misses = {"Image/missing", "Image/damaged", "Image/truncated", "../outside"};
+    AddFile("Image/huge", [] {
+        // A header claiming 16384 x 16384 pixels (1 GiB decoded): refused before anything is allocated.
+        const auto bytes = TarvoTest::WithHeaderSize(Platform::Png::Encode(4, 4, 4, std::vector<uint8_t>(64, 90)),
+                                                     16384, 16384);
+        return std::string(bytes.begin(), bytes.end());
+    }());
+    const Paths misses = {"Image/missing", "Image/damaged", "Image/truncated", "Image/huge", "../outside"};
     for (const bool background : {false, true}) {
         ResourcesManager::ClearCache();
         Log.Entries.clear();

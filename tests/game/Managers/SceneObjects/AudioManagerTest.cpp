@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "game/Audio/AudioGameTestSupport.h"
+#include "game/Managers/AudioGameTestSupport.h"
 #include "game/Settings/AudioSettings.h"
 
 using namespace Oskelt;

@@ -4,6 +4,7 @@
 #include "game/Plugins/Tarvo/Runtime/TarvoAsyncWorker.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
+#include "platform/Render/Texture2D.h"
 #include "Support/LogCapture.h"
 #include "tarvo/TestPng.h"
 #include "WorkerTestSupport.h"
@@ -45,8 +46,8 @@ class Host : public Platform::Component {};
 // The thumbnail loader's image steps, as the data folder starts them for one "Screenshot.png".
 Platform::Routine LoadThumbnail(std::vector<uint8_t> file, std::function<void(std::shared_ptr<FakeTexture>)> callback)
 {
-    co_await TarvoAsyncExtension::LoadTextureRoutine(std::move(file), false, true, true, MakeFake, std::move(callback),
-                                                     "Archive/3/Screenshot.png");
+    co_await TarvoAsyncExtension::DecodeTextureRoutine(std::move(file), false, true, true, MakeFake, std::move(callback),
+                                                       "Archive/3/Screenshot.png");
 }
 
 // Runs frames until `done` holds (bounded by the test patience).
@@ -63,13 +64,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(TarvoTest::WorkerIsIdle());
-        TarvoAsyncWorker::SetTestHooks({});
+        TarvoTest::SetWorkerHooks({});
     }
     void TearDown() override
     {
         m_Release.Open();
         EXPECT_TRUE(TarvoTest::WorkerIsIdle());
-        TarvoAsyncWorker::SetTestHooks({});
+        TarvoTest::SetWorkerHooks({});
     }
     Gate m_Release;
 };
@@ -122,6 +123,8 @@ TEST_F(TarvoAsyncExtensionTest, DamagedThumbnailsGiveNoTextureAndAWarningNeverAC
         {"the signature only", headerOnly, "Cannot decode the PNG image: "},
         {"not a PNG", std::vector<uint8_t>(text.begin(), text.end()), "Cannot decode the PNG image: Not a PNG file"},
         {"empty", {}, "Cannot decode an image from empty data"},
+        {"claims a huge size", TarvoTest::WithHeaderSize(file, 16384, 16384),
+         "Cannot decode the PNG image: the 16384 x 16384 picture is too large"},
     };
     // All in flight at once, as the save/load page starts them; they share the one worker.
     int delivered = 0;
@@ -141,6 +144,7 @@ TEST_F(TarvoAsyncExtensionTest, DamagedThumbnailsGiveNoTextureAndAWarningNeverAC
 
 TEST_F(TarvoAsyncExtensionTest, OperationsOnOneImageRunInTheOrderQueuedWithoutWaitingInBetween)
 {
+    Platform::Runtime runtime;
     auto image = std::make_shared<TarvoProcessor>();
     // 4 × 2 RGB, bottom row first: halving averages each 2 × 2 block, clipping keeps the right one.
     TarvoAsyncExtension::LoadAsync(image, {0, 0, 0, 40, 80, 120, 100, 100, 100, 200, 200, 200,  //
@@ -149,7 +153,7 @@ TEST_F(TarvoAsyncExtensionTest, OperationsOnOneImageRunInTheOrderQueuedWithoutWa
     TarvoAsyncExtension::ResizeAsync(image, 2, 1);
     const auto clip = TarvoAsyncExtension::ClipAsync(image, 1, 0, 1, 1);
     const auto texture = TarvoAsyncExtension::GetTextureAsync(image, true, false, false, MakeFake);
-    ASSERT_TRUE(Eventually([&] { return texture->IsDone(); }));
+    ASSERT_TRUE(RunFramesUntil(runtime, [&] { return texture->IsDone(); }));
     EXPECT_TRUE(clip->Result());
     const TarvoTextureData& data = texture->Result()->Data;
     EXPECT_EQ(data.Width, 1);
@@ -162,26 +166,28 @@ TEST_F(TarvoAsyncExtensionTest, OperationsOnOneImageRunInTheOrderQueuedWithoutWa
 
 TEST_F(TarvoAsyncExtensionTest, AnImageWithoutAFormatFailsTheTextureAndMakesNone)
 {
+    Platform::Runtime runtime;
     bool made = false;
     const auto texture = TarvoAsyncExtension::GetTextureAsync(std::make_shared<TarvoProcessor>(), false, true, true,
                                                               [&](TarvoTextureData&) { return made = true; });
-    ASSERT_TRUE(Eventually([&] { return texture->IsDone(); }));
+    ASSERT_TRUE(RunFramesUntil(runtime, [&] { return texture->IsDone(); }));
     EXPECT_THROW(texture->Result(), std::out_of_range);
     EXPECT_FALSE(made);
 }
 
 TEST_F(TarvoAsyncExtensionTest, ATextureQueuedBehindPendingWorkTakesTheSizeThatWorkLeaves)
 {
+    Platform::Runtime runtime;
     auto image = std::make_shared<TarvoProcessor>();
     std::atomic<bool> resizeHeld{false};
-    TarvoAsyncWorker::TestHooks hooks;
+    TarvoTest::WorkerHooks hooks;
     hooks.BeforeOperation = [&](const TarvoAsyncWorker::TarvoAsyncOperation& operation) {
         if (operation.OperationType == TarvoAsyncOperationType::Resize) {
             resizeHeld = true;
             m_Release.Wait();
         }
     };
-    TarvoAsyncWorker::SetTestHooks(hooks);
+    TarvoTest::SetWorkerHooks(hooks);
 
     // Nothing waited for: the load has run and the resize is held when the texture is asked for,
     // so the image the main thread could see is 2 x 1 and the one the copy meets is 4 x 2.
@@ -190,7 +196,7 @@ TEST_F(TarvoAsyncExtensionTest, ATextureQueuedBehindPendingWorkTakesTheSizeThatW
     ASSERT_TRUE(Eventually([&] { return resizeHeld.load(); }));
     const auto texture = TarvoAsyncExtension::GetTextureAsync(image, false, true, true, MakeFake);
     m_Release.Open();
-    ASSERT_TRUE(Eventually([&] { return texture->IsDone(); }));
+    ASSERT_TRUE(RunFramesUntil(runtime, [&] { return texture->IsDone(); }));
     EXPECT_TRUE(grow->Result());
     const TarvoTextureData& data = texture->Result()->Data;
     EXPECT_EQ(data.Width, 4);
@@ -198,4 +204,51 @@ TEST_F(TarvoAsyncExtensionTest, ATextureQueuedBehindPendingWorkTakesTheSizeThatW
     EXPECT_EQ(data.Format, TarvoFormat::RGB);
     ASSERT_EQ(data.Pixels.size(), 4u * 2u * 3u) << "the texture holds exactly the pixels it describes";
     EXPECT_EQ(std::vector<uint8_t>(data.Pixels.begin(), data.Pixels.begin() + 3), (std::vector<uint8_t>{10, 20, 30}));
+}
+
+TEST_F(TarvoAsyncExtensionTest, AskingWhetherATextureIsDoneNeverUploadsTheUploadRunsInAFrame)
+{
+    Platform::Runtime runtime;
+    auto image = std::make_shared<TarvoProcessor>();
+    TarvoAsyncExtension::LoadAsync(image, {1, 2, 3}, 1, 1, TarvoFormat::RGB);
+    int made = 0;
+    const auto texture = TarvoAsyncExtension::GetTextureAsync(image, false, true, true, [&](TarvoTextureData& data) {
+        ++made;
+        return MakeFake(data);
+    });
+    ASSERT_TRUE(TarvoTest::WorkerIsIdle()) << "the copy has run";
+    for (int i = 0; i < 100; ++i)
+        EXPECT_FALSE(texture->IsDone());
+    EXPECT_EQ(made, 0) << "a query has no side effect";
+
+    runtime.RunFrame(1.0 / 60.0);
+    ASSERT_TRUE(texture->IsDone());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(texture->Result()->MadeOn, std::this_thread::get_id());
+    EXPECT_EQ(texture->Result()->Data.Pixels, (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST_F(TarvoAsyncExtensionTest, ATexturesPixelsAreCopiedWhenQueuedAndOnlyRgbOrRgbaTexturesAreTaken)
+{
+    Platform::Runtime runtime;
+    Platform::Texture2D source(2, 1, Platform::TextureFormat::RGB24);
+    const std::vector<uint8_t> pixels = {10, 20, 30, 40, 50, 60};
+    source.LoadRawTextureData(pixels);
+    auto image = std::make_shared<TarvoProcessor>();
+    const auto load = TarvoAsyncExtension::LoadAsync(image, source);
+    source.LoadRawTextureData(std::vector<uint8_t>(6, 0));  // changed before the worker may have run
+    const auto texture = TarvoAsyncExtension::GetTextureAsync(image, false, true, true, MakeFake);
+    ASSERT_TRUE(RunFramesUntil(runtime, [&] { return texture->IsDone(); }));
+    EXPECT_TRUE(load->Result());
+    const TarvoTextureData& data = texture->Result()->Data;
+    EXPECT_EQ(data.Width, 2);
+    EXPECT_EQ(data.Height, 1);
+    EXPECT_EQ(data.Format, TarvoFormat::RGB);
+    EXPECT_EQ(data.Pixels, pixels);
+
+    Platform::Texture2D mask(2, 1, Platform::TextureFormat::R8);
+    const auto refused = TarvoAsyncExtension::LoadAsync(image, mask);
+    ASSERT_TRUE(refused->IsDone());
+    EXPECT_THROW(refused->Result(), std::out_of_range);
+    EXPECT_EQ(TarvoAsyncWorker::QueuedCount(), 0u) << "nothing queued for a refused texture";
 }

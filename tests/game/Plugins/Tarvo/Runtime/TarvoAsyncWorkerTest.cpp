@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(TarvoTest::WorkerIsIdle());
-        TarvoAsyncWorker::SetTestHooks({});
+        TarvoTest::SetWorkerHooks({});
     }
     void TearDown() override
     {
@@ -36,7 +36,7 @@ protected:
         for (Gate* gate : m_Gates)
             gate->Open();
         EXPECT_TRUE(TarvoTest::WorkerIsIdle());
-        TarvoAsyncWorker::SetTestHooks({});
+        TarvoTest::SetWorkerHooks({});
     }
     Gate& NewGate()
     {
@@ -65,7 +65,7 @@ TEST_F(TarvoAsyncWorkerTest, RunsQueuedOperationsInOrderOneAtATimeOnOneThread)
     std::vector<const TarvoProcessor*> order;
     std::set<std::thread::id> threads;
     std::atomic<int> starts{0};
-    TarvoAsyncWorker::TestHooks hooks;
+    TarvoTest::WorkerHooks hooks;
     hooks.WorkerStarted = [&] { ++starts; };
     hooks.BeforeOperation = [&](const Operation& operation) {
         {
@@ -75,7 +75,7 @@ TEST_F(TarvoAsyncWorkerTest, RunsQueuedOperationsInOrderOneAtATimeOnOneThread)
         }
         allQueued.Wait();
     };
-    TarvoAsyncWorker::SetTestHooks(hooks);
+    TarvoTest::SetWorkerHooks(hooks);
 
     auto a = std::make_shared<TarvoProcessor>();
     auto b = std::make_shared<TarvoProcessor>();
@@ -108,14 +108,14 @@ TEST_F(TarvoAsyncWorkerTest, EndsAfterTwentyOneEmptyPollsAndStartsAgainForANewOp
     std::vector<int> polls;
     std::atomic<int> starts{0};
     std::atomic<int> ends{0};
-    TarvoAsyncWorker::TestHooks hooks;
+    TarvoTest::WorkerHooks hooks;
     hooks.WorkerStarted = [&] { ++starts; };
     hooks.EmptyPoll = [&](int idle) {
         std::lock_guard lock(mutex);
         polls.push_back(idle);
     };
     hooks.WorkerEnded = [&] { ++ends; };
-    TarvoAsyncWorker::SetTestHooks(hooks);
+    TarvoTest::SetWorkerHooks(hooks);
 
     auto processor = std::make_shared<TarvoProcessor>();
     const auto first = LoadPixel(processor);
@@ -142,7 +142,7 @@ TEST_F(TarvoAsyncWorkerTest, AnOperationQueuedWhileTheWorkerEndsIsStillRun)
     Gate& release = NewGate();
     std::atomic<int> starts{0};
     std::atomic<int> endChecks{0};
-    TarvoAsyncWorker::TestHooks hooks;
+    TarvoTest::WorkerHooks hooks;
     hooks.WorkerStarted = [&] { ++starts; };
     hooks.BeforeEndCheck = [&] {
         if (endChecks++ == 0) {
@@ -150,7 +150,7 @@ TEST_F(TarvoAsyncWorkerTest, AnOperationQueuedWhileTheWorkerEndsIsStillRun)
             release.Wait();
         }
     };
-    TarvoAsyncWorker::SetTestHooks(hooks);
+    TarvoTest::SetWorkerHooks(hooks);
 
     const auto first = LoadPixel(std::make_shared<TarvoProcessor>());
     ASSERT_TRUE(atEnd.Wait());
@@ -174,9 +174,9 @@ TEST_F(TarvoAsyncWorkerTest, ManyConcurrentProducersLoseNothingAndNeverDeadlock)
     constexpr int c_Producers = 8;
     constexpr int c_OperationsEach = 300;
     std::atomic<int> starts{0};
-    TarvoAsyncWorker::TestHooks hooks;
+    TarvoTest::WorkerHooks hooks;
     hooks.WorkerStarted = [&] { ++starts; };
-    TarvoAsyncWorker::SetTestHooks(hooks);
+    TarvoTest::SetWorkerHooks(hooks);
 
     std::vector<std::shared_ptr<TarvoProcessor>> processors;
     std::vector<std::vector<TarvoAsyncExtension::Task>> tasks(c_Producers);
