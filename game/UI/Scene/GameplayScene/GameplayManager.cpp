@@ -251,10 +251,13 @@ void GameplayManager::TintToolbar()
 {
     const StateModel& state = m_Core->Get<StateModel>();
     const Platform::Color white{1, 1, 1, 1};
-    if (ButtonEx* autoplay = m_Data.Buttons[AutoplayButton].Get())
-        Extension::SetColor(*autoplay, state.IsAutoplay ? c_ActiveTint : white);
-    if (ButtonEx* skip = m_Data.Buttons[SkipButton].Get())
-        Extension::SetColor(*skip, state.IsSkip ? c_ActiveTint : white);
+    // Written every frame; a tint already shown is left alone.
+    const auto tint = [](ButtonEx* button, Platform::Color color) {
+        if (button != nullptr && !(button->Colors.NormalColor == color && button->Colors.HighlightedColor == color))
+            Extension::SetColor(*button, color);
+    };
+    tint(m_Data.Buttons[AutoplayButton].Get(), state.IsAutoplay ? c_ActiveTint : white);
+    tint(m_Data.Buttons[SkipButton].Get(), state.IsSkip ? c_ActiveTint : white);
 }
 
 void GameplayManager::OnPointerDown(Platform::PointerEventData& eventData)

@@ -144,6 +144,8 @@ public:
 
     /// The engine of this scene.
     VNCore& Core() { return *m_Core; }
+    /// A toolbar button (null when the scene has none).
+    ButtonEx* Toolbar(ToolbarButton button) const { return m_Data.Buttons[button].Get(); }
     /// Skip switched on with the toolbar button.
     bool IsSkipByButton() const { return m_SkipByButton; }
     /// Whether clicks are taken (false while the dialog box is hidden).
