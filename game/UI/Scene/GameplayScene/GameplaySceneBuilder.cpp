@@ -241,6 +241,7 @@ void BuildGameplayScene()
     auto* coverGroup = coverRoot->GetGameObject().AddComponent<Platform::CanvasGroup>();
     Platform::Image* coverPicture = MakeImage("BackGround", coverRoot, {0, 0}, {0, 0}, c_CoverColor);
     coverPicture->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+    coverPicture->SetRaycastTarget(false);  // a click on the cover reaches the stage and ends it
     Platform::Text* coverNumber = MakeText("Number", coverRoot, {0, 170}, {1600, 80}, "", 52, c_SoftTextColor);
     Platform::Text* coverName = MakeText("Name", coverRoot, {0, 40}, {2000, 160}, "", 120, c_TextColor);
     Platform::Text* coverDescription = MakeText("Description", coverRoot, {0, -120}, {1800, 140}, "", 40, c_SoftTextColor);
