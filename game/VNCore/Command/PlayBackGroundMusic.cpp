@@ -12,7 +12,10 @@ namespace Oskelt {
 
 namespace {
 constexpr float c_FadeInTime = 0.5f;
-}
+Platform::AssetStore* g_Store = nullptr;  // null: the application package
+}  // namespace
+
+void PlayBackGroundMusic::UseAssetStore(Platform::AssetStore* store) { g_Store = store; }
 
 void PlayBackGroundMusic::Preload()
 {
@@ -21,7 +24,7 @@ void PlayBackGroundMusic::Preload()
     if (Platform::IsNullOrEmpty(Path) || !Platform::ContainedPathProblem(path).empty())
         return;
     try {
-        Platform::AssetStore& store = Platform::AssetStore::Shared();
+        Platform::AssetStore& store = g_Store != nullptr ? *g_Store : Platform::AssetStore::Shared();
         Platform::AudioClipAssets::RegisterLoaders(store);
         m_Clip = store.Load<Platform::AudioClip>(path);
     } catch (const std::exception& error) {

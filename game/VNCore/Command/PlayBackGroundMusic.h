@@ -7,8 +7,9 @@
 #include "platform/Strings/NullableString.h"
 
 namespace Platform {
+class AssetStore;
 class AudioClip;
-}
+}  // namespace Platform
 
 namespace Oskelt {
 
@@ -28,6 +29,9 @@ public:
     void Execute() override;
     /// Loads the clip "BGM/" + Path (none when it does not exist).
     void Preload() override;
+
+    /// The store music is loaded from (null: the application package; tests).
+    static void UseAssetStore(Platform::AssetStore* store);
 
 private:
     std::shared_ptr<Platform::AudioClip> m_Clip;
