@@ -187,5 +187,17 @@ TEST_F(SayTest, AutoplayHoldsALineUntilTypingPlusTheAutoplayDelayAndShowsThatWai
     EXPECT_EQ(Engine.State().CommandIndex, 1);
 }
 
+TEST_F(SayTest, TheVoicePathHintOfALineWithoutAClipIsLoggedOncePerPathAcrossLoads)
+{
+    Play({Line("Serrin", "只说一次的提示。"), Line("Nerith", "主角不提示。"), Line("", "旁白也不提示。")});
+    Engine.Start("S");
+    int hints = 0;
+    for (const auto& entry : Log.Entries)
+        if (entry.Message.starts_with("语音路径提示："))
+            ++hints;
+    EXPECT_EQ(hints, 1);
+    EXPECT_TRUE(Log.Contains(LogLevel::Info, "语音路径提示：Voice/S/Serrin/0或Voice/S/Serrin/只说一次的提示。"));
+}
+
 }  // namespace
 }  // namespace Oskelt

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Managers/Static/CustomFontManager.h"
 #include "game/UI/Scene/GameplayScene/Choice/ChoiceItemController.h"
 #include "game/UI/Scene/GameplayScene/Choice/ChoiceUIManager.h"
 #include "game/UI/Scene/GameplayScene/GameplayTestSupport.h"
+#include "game/UI/Scene/GameplayScene/SundrelManager.h"
 #include "platform/Core/GameObject.h"
+#include "platform/Text/FontAsset.h"
 #include "platform/UI/CanvasGroup.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/RectTransform.h"
@@ -139,6 +142,54 @@ TEST_F(GameplaySceneTest, ATextScriptPlaysToItsEndByClicks)
         lines.push_back(entry->Content.ValueOrEmpty());
     EXPECT_EQ(lines, (std::vector<std::string>{"清晨，阳光照进教室。", ">去操场", "操场上有人在跑步。", "还是回家吧。"}));
     EXPECT_EQ(Log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameplaySceneTest, TheClickMarkerBlinksAfterTheTextWhileTheStoryWaitsAndTheOverlayTakesItOver)
+{
+    AddScript("T", SayLine("", "第一句。") + SayLine("", "第二句。") + SayLine("", "第三句。"));
+    StartWith("T");
+    auto* box = FindObject("GameplayCanvas/DialogBox")->GetComponent<Oskelt::DialogBoxController>();
+    auto* overlayBox = FindObject("GameplayCanvas/Sundrel/SundrelDialogBox")->GetComponent<Oskelt::DialogBoxController>();
+    auto* marker = FindObject("GameplayCanvas/DialogBox/Content/ClickToContinue")->GetComponent<Platform::Image>();
+    EXPECT_FALSE(marker->IsEnabled()) << "typing";
+    Run(1);
+    EXPECT_TRUE(marker->IsEnabled());
+    EXPECT_EQ(marker->GetRectTransform()->AnchoredPosition(), box->GetContentEndPos());
+    EXPECT_GT(box->GetContentEndPos().x, -885.0f + 4 * 40) << "after four characters from the left edge";
+    const float alpha = marker->Alpha();
+    Run(0.35);
+    EXPECT_NE(marker->Alpha(), alpha) << "it blinks";
+
+    Host->SetDialogBox(true);
+    EXPECT_EQ(&Engine().Get<Oskelt::IDialogBoxController>(), static_cast<Oskelt::IDialogBoxController*>(overlayBox));
+    EXPECT_EQ(box->ContentText->GetText(), "") << "the normal box is emptied";
+    EXPECT_FALSE(marker->IsEnabled());
+    ClickAt();
+    EXPECT_EQ(overlayBox->ContentText->GetText(), "第二句。");
+    Run(1);
+    auto* overlayMarker =
+        FindObject("GameplayCanvas/Sundrel/SundrelDialogBox/Content/ClickToContinue")->GetComponent<Platform::Image>();
+    EXPECT_TRUE(overlayMarker->IsEnabled());
+    EXPECT_FALSE(marker->IsEnabled());
+
+    Host->SetDialogBox(false);
+    EXPECT_EQ(overlayBox->ContentText->GetText(), "");
+    ClickAt();
+    EXPECT_EQ(box->ContentText->GetText(), "第三句。");
+}
+
+TEST_F(GameplaySceneTest, EveryBoxAndOptionFollowsAChangeOfTheUserFont)
+{
+    AddScript("T", c_Choice);
+    StartWith("T");
+    auto font = Platform::FontAsset::BuiltIn();
+    Oskelt::CustomFontManager::SetFont(font);
+    Oskelt::SundrelManager::Instance()->Show();  // the overlay's box wakes with the overlay and takes the font then
+    for (const char* path : {"GameplayCanvas/DialogBox/Content", "GameplayCanvas/DialogBox/NamePlate/Name",
+                             "GameplayCanvas/Sundrel/SundrelDialogBox/Content"})
+        EXPECT_EQ(FindObject(path)->GetComponent<Platform::Text>()->Font(), font) << path;
+    for (auto* item : ShownItems())
+        EXPECT_EQ(item->GetGameObject().GetComponentInChildren<Platform::Text>()->Font(), font);
 }
 
 }  // namespace
