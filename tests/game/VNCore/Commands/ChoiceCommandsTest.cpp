@@ -99,6 +99,23 @@ TEST_F(ChoiceCommandsTest, LoadingReplaysAStoredPickSilentlyOrShowsTheChoiceAgai
     EXPECT_FALSE(Engine.State().CanContinue) << "the player picks again";
 }
 
+TEST_F(ChoiceCommandsTest, APickArrivingAfterTheScriptWasReplacedIsDropped)
+{
+    Engine.Start("C");
+    Engine.Frame();
+    auto stalePick = Engine.ChoiceUI.Callback;
+    Engine.AddScript("Other", [](EngineHarness& engine) {
+        return CommandList{TestSupport::Make<TestSupport::ProbeCommand>(engine.Log, "other")};
+    });
+    Engine.Start("Other");
+    Engine.Frame();
+    Engine.Frame();  // the replaced script is released once no engine call runs
+    stalePick(Engine.ChoiceUI.Shown.at(0));
+    Engine.Frame();
+    EXPECT_TRUE(Engine.Core->Get<HistoryModel>().HistoryList.empty());
+    EXPECT_FALSE(Engine.Log.Contains("exec library"));
+}
+
 TEST_F(ChoiceCommandsTest, ASetVariableOptionSetsItAndTheStoryGoesOnAfterTheChoice)
 {
     Engine.AddScript("V", [](EngineHarness& engine) {

@@ -10,6 +10,7 @@
 #include "platform/Render/Material.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/UI/Canvas.h"
+#include "platform/UI/CanvasGroup.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/RawImage.h"
 #include "platform/UI/RectTransform.h"
@@ -148,6 +149,23 @@ TEST_F(DialogBoxTest, TheAvatarShowsCrossFadesBetweenSpeakersAndHides)
     Box->SetAvatar(second, &data);
     EXPECT_TRUE(Avatar->IsEnabled());
     EXPECT_EQ(Box->ShownAvatarTexture(), second) << "shown directly after a hide";
+}
+
+TEST_F(DialogBoxTest, TheWaitBarFadesInWhileShownAndOutWhenLeft)
+{
+    auto* group = Box->GetGameObject().GetTransform().GetChild(4)->GetGameObject().GetComponent<Platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    Frame(0.1);
+    Box->UpdateWaitProgress("VOICE", 0.5f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.5f) << "5 × the frame's 0.1 s";
+    auto* bar = group->GetTransform().GetChild(1)->GetGameObject().GetComponent<Platform::RectTransform>();
+    EXPECT_EQ(bar->SizeDelta(), glm::vec2(67.5f, 6));
+    EXPECT_EQ(group->GetTransform().GetChild(0)->GetGameObject().GetComponent<Platform::Text>()->GetText(), "VOICE");
+    Box->UpdateWaitProgress("VOICE", 0.6f);
+    Box->UpdateWaitProgress("VOICE", 0.7f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "held at 1";
+    Box->UpdateProgressAlpha();
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);
 }
 
 }  // namespace

@@ -310,6 +310,23 @@ TEST_F(GameplayManagerTest, PlayingJsonIsWrittenOnPauseAndQuitAndRemovedOnResume
     EXPECT_TRUE(std::filesystem::exists(playing));
 }
 
+TEST_F(GameplayManagerTest, DestroyedToolbarPartsAreLeftAloneByTheIdleStateAndTheHoverTexts)
+{
+    StartThreeLines();
+    Platform::Object::Destroy(&Button(GameplayManager::BacklogButton).GetGameObject());
+    Platform::Object::Destroy(FindObject("GameplayCanvas/ButtonEffect"));
+    Frame();  // destruction happens at the end of the frame
+    ClickAt();  // busy, then idle: the idle-only buttons are switched
+    Run(1);
+    Keys.QueuePointer(glm::vec2(c_Screen) * 0.5f + ToolbarButtonAt(GameplayManager::QuickSaveButton));
+    Frame();
+    Keys.QueuePointer(glm::vec2(c_Screen) * 0.5f);
+    Frame();
+    WheelAt(1);  // no backlog button: wheel up opens nothing
+    EXPECT_TRUE(Screens->Calls.empty());
+    EXPECT_TRUE(Button(GameplayManager::ExitButton).Interactable());
+}
+
 TEST_F(GameplayManagerTest, LeavingTheSceneDropsTheBackHandlerThenDisposesTheEngineAndClearsTheCaches)
 {
     StartThreeLines();
