@@ -16,11 +16,18 @@ ShowEpisodeCover::ShowEpisodeCover() : m_CompleteToken(IntCompleteToken::GetToke
 {
 }
 
-void ShowEpisodeCover::Preload() { ResourcesManager::PreloadSprite(BackGroundFilePath.ValueOrEmpty()); }
+void ShowEpisodeCover::Preload()
+{
+    if (!Platform::IsNullOrEmpty(BackGroundFilePath))
+        ResourcesManager::PreloadSprite(BackGroundFilePath.Value());
+}
 
 void ShowEpisodeCover::Execute()
 {
-    auto picture = ResourcesManager::GetSprite(BackGroundFilePath.ValueOrEmpty());
+    // A cover without a picture shows its texts on the cover's own backdrop.
+    std::shared_ptr<Platform::Sprite> picture;
+    if (!Platform::IsNullOrEmpty(BackGroundFilePath))
+        picture = ResourcesManager::GetSprite(BackGroundFilePath.Value());
     Get<StateModel>().SetWaitState(c_CoverTime, true, false);
     Get<IEpisodeCoverManager>().Show(std::move(picture), EpisodeName, EpisodeNumber, EpisodeDescription, c_CoverTime,
                                      m_CompleteToken);

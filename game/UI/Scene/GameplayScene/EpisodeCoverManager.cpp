@@ -17,8 +17,11 @@ void EpisodeCoverManager::Show(std::shared_ptr<Platform::Sprite> backGround, con
                                const Platform::NullableString& episodeNumber,
                                const Platform::NullableString& episodeDescription, float duration, int completeToken)
 {
-    if (m_Data.BackGroundImage)
-        m_Data.BackGroundImage->SetSprite(std::move(backGround));
+    if (Platform::Image* picture = m_Data.BackGroundImage.Get()) {
+        // Without a picture the cover's own backdrop shows through.
+        picture->SetEnabled(backGround != nullptr);
+        picture->SetSprite(std::move(backGround));
+    }
     if (m_Data.EpisodeNameText)
         m_Data.EpisodeNameText->SetText(episodeName.ValueOrEmpty());
     if (m_Data.EpisodeNumberText)

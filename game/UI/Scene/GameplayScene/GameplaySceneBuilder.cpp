@@ -151,14 +151,20 @@ DialogBoxController* BuildDialogBox(Platform::Transform* parent, const std::stri
     plate->SetAlpha(0);
     Platform::Text* nameText = MakeText("Name", &plate->GetTransform(), {0, 0}, {400, 76}, "", 42, c_TextColor);
 
-    Platform::Text* content = MakeText("Content", root, {115, -5}, {1770, 250}, "", 46, c_TextColor,
+    // The text's pivot is its top-left corner: the marker, anchored there, takes the text's own
+    // coordinates, and an empty box puts it where the first character would stand.
+    Platform::Text* content = MakeText("Content", root, {115 - 885, -5 + 125}, {1770, 250}, "", 46, c_TextColor,
                                        HorizontalAlignment::Left, VerticalAlignment::Top);
+    content->GetRectTransform()->SetPivot({0, 1});
+    content->GetRectTransform()->SetAnchoredPosition({115 - 885, -5 + 125});
     content->SetWordWrap(true);
     content->SetLineSpacing(14);
 
     Platform::Image* marker = MakeImage("ClickToContinue", &content->GetTransform(), {0, 0}, {26, 26}, c_SoftTextColor,
                                         "ClickToContinue");
     marker->SetRaycastTarget(false);
+    marker->GetRectTransform()->SetAnchors({0, 1}, {0, 1});
+    marker->GetRectTransform()->SetAnchoredPosition({0, 0});
     marker->GetRectTransform()->SetPivot({0, 0});
     marker->SetEnabled(false);
     auto* markerController = marker->GetGameObject().AddComponent<ClickToContinueImageController>();
@@ -239,9 +245,13 @@ void BuildGameplayScene()
     // The episode cover over everything.
     Platform::RectTransform* coverRoot = MakeFullRect("EpisodeCover", canvas);
     auto* coverGroup = coverRoot->GetGameObject().AddComponent<Platform::CanvasGroup>();
-    Platform::Image* coverPicture = MakeImage("BackGround", coverRoot, {0, 0}, {0, 0}, c_CoverColor);
+    // Clicks on the cover reach the stage area below and end it.
+    Platform::Image* coverBackdrop = MakeImage("Backdrop", coverRoot, {0, 0}, {0, 0}, c_CoverColor);
+    coverBackdrop->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+    coverBackdrop->SetRaycastTarget(false);
+    Platform::Image* coverPicture = MakeImage("BackGround", coverRoot, {0, 0}, {0, 0}, {1, 1, 1, 1});
     coverPicture->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    coverPicture->SetRaycastTarget(false);  // a click on the cover reaches the stage and ends it
+    coverPicture->SetRaycastTarget(false);
     Platform::Text* coverNumber = MakeText("Number", coverRoot, {0, 170}, {1600, 80}, "", 52, c_SoftTextColor);
     Platform::Text* coverName = MakeText("Name", coverRoot, {0, 40}, {2000, 160}, "", 120, c_TextColor);
     Platform::Text* coverDescription = MakeText("Description", coverRoot, {0, -120}, {1800, 140}, "", 40, c_SoftTextColor);

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "game/UI/Scene/GameplayScene/GameplayTestSupport.h"
+#include "game/UI/Scene/GameplayScene/Choice/ChoiceUIManager.h"
 #include "game/VNCore/Architecture/__Abstractions__/IStageCharacters.h"
 #include "platform/App/Window.h"
 #include "platform/Core/GameObject.h"
@@ -126,6 +127,42 @@ protected:
     std::optional<Platform::UISystem> Ui;
     Stage Figures;
 
+    /// Loads the scene with `script` over the stage picture and runs its first frame.
+    Oskelt::GameplayManager* Start(const std::string& script)
+    {
+        Oskelt::VNCoreServices::Defaults().GetScript = [script](const std::string& name) {
+            return Oskelt::ScriptConverter::DeserializeScript(name, script);
+        };
+        Oskelt::GameplayManager::StartFromScript = Oskelt::ScriptConverter::DeserializeScript("Sample", script);
+        Core->Scenes().RegisterScene(Oskelt::c_GameplaySceneName, Oskelt::BuildGameplayScene);
+        Core->Scenes().LoadSceneNow(Oskelt::c_GameplaySceneName);
+        Oskelt::GameplayManager* host = Oskelt::GameplayManager::Instance();
+        host->Core().Register<Oskelt::IStageCharacters>(&Figures);
+        // The stage stands in for the outputs the stage draws under MainOutput.
+        Platform::GameObject* output = FindObject("GameplayCanvas/MainOutput");
+        Platform::GameObject* stageObject = Platform::GameObject::CreateWith<Platform::RectTransform>("Stage", &output->GetTransform());
+        auto* stageRect = static_cast<Platform::RectTransform*>(&stageObject->GetTransform());
+        stageRect->SetAnchors({0, 0}, {1, 1});
+        stageRect->SetSizeDelta({0, 0});
+        stageObject->AddComponent<Platform::RawImage>()->SetTexture(MakeStagePicture());
+        return host;
+    }
+    /// Draws one more frame and writes it to `name` in the working directory.
+    std::shared_ptr<Platform::Texture2D> Shoot(const std::string& name)
+    {
+        Platform::RenderTexture::BindTarget(nullptr);
+        Platform::IRenderDevice::Current().Clear({0, 0, 0, 1});
+        Core->RunFrame(0.0001);
+        auto shot = std::make_shared<Platform::Texture2D>(c_Size.x, c_Size.y);
+        Platform::RenderTexture::SetActive(nullptr);
+        shot->ReadPixels({0, 0, c_Size.x, c_Size.y}, 0, 0);
+        const std::filesystem::path file = std::filesystem::current_path() / name;
+        const std::vector<uint8_t> png = shot->EncodeToPNG();
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        std::cout << "Sample written to " << file << "\n";
+        return shot;
+    }
+
 private:
     Oskelt::VNCoreServices m_SavedServices;
 };
@@ -134,41 +171,14 @@ TEST_F(GameplaySampleTest, AHalfTypedLineWithNamePlateAvatarAndToolbarOverTheSta
 {
     const std::string script = "Oskelt.Gameplay.Command.Say:,,,Serrin,今天的风有点大，窗外的梧桐叶一片片落下来。"
                                "你说，我们还能像这样坐在一起多久呢？,,,serrin,,\n";
-    Oskelt::VNCoreServices::Defaults().GetScript = [&](const std::string& name) {
-        return Oskelt::ScriptConverter::DeserializeScript(name, script);
-    };
     Figures.Speaker.Picture = MakeFigurePicture();
-    Oskelt::GameplayManager::StartFromScript = Oskelt::ScriptConverter::DeserializeScript("Sample", script);
-    Core->Scenes().RegisterScene(Oskelt::c_GameplaySceneName, Oskelt::BuildGameplayScene);
-    Core->Scenes().LoadSceneNow(Oskelt::c_GameplaySceneName);
-    Oskelt::GameplayManager* host = Oskelt::GameplayManager::Instance();
-    ASSERT_NE(host, nullptr);
-    host->Core().Register<Oskelt::IStageCharacters>(&Figures);
-
-    // The stage stands in for the outputs the stage draws under MainOutput.
-    Platform::GameObject* output = FindObject("GameplayCanvas/MainOutput");
-    ASSERT_NE(output, nullptr);
-    Platform::GameObject* stageObject = Platform::GameObject::CreateWith<Platform::RectTransform>("Stage", &output->GetTransform());
-    auto* stageRect = static_cast<Platform::RectTransform*>(&stageObject->GetTransform());
-    stageRect->SetAnchors({0, 0}, {1, 1});
-    stageRect->SetSizeDelta({0, 0});
-    stageObject->AddComponent<Platform::RawImage>()->SetTexture(MakeStagePicture());
+    ASSERT_NE(Start(script), nullptr);
 
     // 20 of 40 characters typed at 15 per second, the avatar's fade done.
     for (int i = 0; i < 40; ++i)
         Core->RunFrame(1.0 / 30);
     Core->RunFrame(1.0 / 30 - 0.0001);
-    Platform::RenderTexture::BindTarget(nullptr);
-    Platform::IRenderDevice::Current().Clear({0, 0, 0, 1});
-    Core->RunFrame(0.0001);
-
-    Platform::Texture2D shot(c_Size.x, c_Size.y);
-    Platform::RenderTexture::SetActive(nullptr);
-    shot.ReadPixels({0, 0, c_Size.x, c_Size.y}, 0, 0);
-    const std::filesystem::path file = std::filesystem::current_path() / "gameplay-sample.png";
-    const std::vector<uint8_t> png = shot.EncodeToPNG();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    std::cout << "Gameplay sample written to " << file << "\n";
+    const Platform::Texture2D& shot = *Shoot("gameplay-sample.png");
 
     // A layout point (2400 × 1350, from the centre) in screen pixels.
     const auto at = [&](glm::vec2 layout) {
@@ -182,6 +192,23 @@ TEST_F(GameplaySampleTest, AHalfTypedLineWithNamePlateAvatarAndToolbarOverTheSta
     const Color32 face = at({-975, -455 - 10});
     EXPECT_GT(face.R, 150) << "the avatar shows the figure's face";
     EXPECT_EQ(Log.Count(Platform::LogLevel::Error), 0);
+}
+
+TEST_F(GameplaySampleTest, ChoicesStandOverTheStage)
+{
+    const std::string script = "ClearChoice:\n"
+                               "Oskelt.Gameplay.Command.AddChoice:一起去图书馆复习,0,0,,,0,,\n"
+                               "Oskelt.Gameplay.Command.AddChoice:先回家吃饭,0,0,,,0,,\n"
+                               "Oskelt.Gameplay.Command.AddChoice:去操场走走,0,0,,,0,,\n"
+                               "Oskelt.Gameplay.Command.ShowChoice:\n";
+    Start(script);
+    Core->RunFrame(1.0 / 30);
+    Oskelt::ChoiceUIManager::Instance()->SetChooseChoice(1);
+    for (int i = 0; i < 12; ++i)
+        Core->RunFrame(1.0 / 30);
+    const auto shot = Shoot("gameplay-choice-sample.png");
+    const Color32 option = shot->GetPixel32(c_Size.x / 2 - 200, c_Size.y / 2 + 20 + 50);
+    EXPECT_LT(option.R, 100) << "the second option's dark plate";
 }
 
 }  // namespace

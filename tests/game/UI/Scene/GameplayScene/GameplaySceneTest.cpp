@@ -63,7 +63,7 @@ TEST_F(GameplaySceneTest, ACoverHoldsFourSecondsFadesInTheFifthAndTheStoryGoesOn
     AddScript("T", c_Cover + SayLine("", "开学了。"));
     StartWith("T");
     EXPECT_TRUE(Cover().ActiveSelf());
-    EXPECT_EQ(Cover().GetTransform().GetChild(2)->GetGameObject().GetComponent<Platform::Text>()->GetText(), "入学");
+    EXPECT_EQ(Cover().GetTransform().GetChild(3)->GetGameObject().GetComponent<Platform::Text>()->GetText(), "入学");
     Run(3.9);
     EXPECT_FLOAT_EQ(CoverAlpha(), 1.0f);
     Run(0.6);
@@ -155,7 +155,10 @@ TEST_F(GameplaySceneTest, TheClickMarkerBlinksAfterTheTextWhileTheStoryWaitsAndT
     Run(1);
     EXPECT_TRUE(marker->IsEnabled());
     EXPECT_EQ(marker->GetRectTransform()->AnchoredPosition(), box->GetContentEndPos());
-    EXPECT_GT(box->GetContentEndPos().x, -885.0f + 4 * 40) << "after four characters from the left edge";
+    EXPECT_GT(box->GetContentEndPos().x, 4 * 40.0f) << "after the four characters of the line";
+    EXPECT_LT(box->GetContentEndPos().x, 4 * 60.0f);
+    EXPECT_LT(box->GetContentEndPos().y, 0.0f) << "on the first line, below the text's top";
+    EXPECT_GT(box->GetContentEndPos().y, -70.0f);
     const float alpha = marker->Alpha();
     Run(0.35);
     EXPECT_NE(marker->Alpha(), alpha) << "it blinks";
