@@ -207,8 +207,10 @@ void BuildGameplayScene()
     scaler->MatchWidthOrHeight = 0.5f;
     Platform::Transform* canvas = &canvasObject->GetTransform();
 
-    // The stage: outputs under MainOutput, and over them the area that takes clicks and the wheel.
-    Platform::RectTransform* mainOutput = MakeFullRect("MainOutput", canvas);
+    // The stage: outputs under MainOutput (2400 × 1350 units fill the screen; the outputs stack
+    // after its backdrop), and over them the area that takes clicks and the wheel.
+    Platform::RectTransform* mainOutput = MakeRect("MainOutput", canvas, {0, 0}, c_Reference);
+    MakeImage("Backdrop", mainOutput, {0, 0}, c_Reference, {0, 0, 0, 1})->SetRaycastTarget(false);
     Platform::Image* stageArea = MakeImage("StageArea", canvas, {0, 0}, {0, 0}, {0, 0, 0, 0});
     stageArea->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
     auto* trigger = stageArea->GetGameObject().AddComponent<Platform::EventTrigger>();
@@ -220,8 +222,9 @@ void BuildGameplayScene()
     Platform::Image* sundrelShade = MakeImage("Shade", sundrelRoot, {0, 0}, {0, 0}, {0.02f, 0.02f, 0.05f, 0.92f});
     sundrelShade->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
     sundrelShade->SetRaycastTarget(false);
-    Platform::RectTransform* sundrelOutput = MakeFullRect("SundrelOutput", sundrelRoot);
+    Platform::RectTransform* sundrelOutput = MakeRect("SundrelOutput", sundrelRoot, {0, 0}, c_Reference);
     sundrelOutput->SetLocalScale({0.9f, 0.9f, 1.0f});
+    MakeRect("Backdrop", sundrelOutput, {0, 0}, c_Reference);
     DialogBoxController* sundrelBox = BuildDialogBox(sundrelRoot, "SundrelDialogBox");
 
     // The toolbar along the dialog box's lower edge, its hover text above its right end.

@@ -142,8 +142,7 @@ protected:
         Platform::GameObject* output = FindObject("GameplayCanvas/MainOutput");
         Platform::GameObject* stageObject = Platform::GameObject::CreateWith<Platform::RectTransform>("Stage", &output->GetTransform());
         auto* stageRect = static_cast<Platform::RectTransform*>(&stageObject->GetTransform());
-        stageRect->SetAnchors({0, 0}, {1, 1});
-        stageRect->SetSizeDelta({0, 0});
+        stageRect->SetSizeDelta({2400, 1350});
         stageObject->AddComponent<Platform::RawImage>()->SetTexture(MakeStagePicture());
         return host;
     }
