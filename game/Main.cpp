@@ -11,6 +11,7 @@
 #include "game/CommandLine.h"
 #include "game/Managers/GameServices.h"
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
+#include "game/UI/Scene/GameplayScene/GameplaySceneBuilder.h"
 #include "platform/App/AppFolders.h"
 #include "platform/App/Application.h"
 #include "platform/App/MainLoop.h"
@@ -64,6 +65,7 @@ void RunGame(const Oskelt::CommandLineOptions& options)
         kept->AddComponent<Oskelt::AppEventFunctionCallback>();
         Platform::World::Current().KeepAcrossLoads(*kept);
     });
+    runtime.Scenes().RegisterScene(Oskelt::c_GameplaySceneName, Oskelt::BuildGameplayScene);
     runtime.Scenes().LoadSceneNow("SplashScene");
     loop.Run(options.Frames);
 }

@@ -28,7 +28,7 @@ void DialogueConverter::InputCommandList(const CommandList& cl)
 {
     m_TempData.clear();
     for (const auto& command : cl)
-        if (const auto* say = dynamic_cast<const Say*>(command.get()))
+        if (auto* say = dynamic_cast<Say*>(command.get()))
             m_TempData.push_back({say->Name, say->GetRawText()});
 }
 

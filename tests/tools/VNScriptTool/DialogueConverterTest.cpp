@@ -104,7 +104,7 @@ TEST(DialogueConverterTest, OnItsFirstFrameWritesTheFirstEpisodesVoiceFileNames)
     std::string expected;
     Episode01 episode;
     for (const auto& command : episode.GetCommands())
-        if (const auto* say = dynamic_cast<const Say*>(command.get()))
+        if (auto* say = dynamic_cast<Say*>(command.get()))
             expected += Extension::DeleteSpecialCharacters(say->GetRawText()) + "\n";
     EXPECT_EQ(TestSupport::ReadText(folder.Path / "VoiceFileName.txt"), expected);
     EXPECT_FALSE(std::filesystem::exists(folder.Path / "Code.txt"));

@@ -84,10 +84,18 @@ TEST_F(Voices, TextsThatNameNoFileAreMisses)
     EXPECT_EQ(VoiceManager::LoadVoice(nullptr, "E01", 2, ".."), nullptr);
     EXPECT_EQ(Log.Count(LogLevel::Warning), 1);  // once: the miss is cached
 
-    // A file that is no sound is reported and answered as none.
+    // A text too long for a file name (100 characters of 3 bytes) is a miss, never a file-system error.
+    std::string longText;
+    for (int i = 0; i < 100; ++i)
+        longText += "长";
+    EXPECT_EQ(VoiceManager::LoadVoice(nullptr, "E01", 4, longText), nullptr);
+    EXPECT_TRUE(Log.Contains(LogLevel::Warning, "longer than 255 bytes"));
+
+    // A file that is no sound is reported once and answered as none.
     Assets.Write("Voice/E01/其他/3", {'x', 'y', 'z'});
     EXPECT_EQ(VoiceManager::LoadVoice(nullptr, "E01", 3, "坏了"), nullptr);
-    EXPECT_TRUE(Log.Contains(LogLevel::Error, "The voice Voice/E01/其他/3 could not be loaded"));
+    EXPECT_TRUE(Log.Contains(LogLevel::Warning, "The voice Voice/E01/其他/3 could not be loaded"));
+    EXPECT_EQ(Log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(Voices, ANewVoiceCutsThePlayingOneWithAHalfSecondFade)
