@@ -44,12 +44,14 @@
 #include "game/VNCore/Command/Wait/WaitAsyncCommand.h"
 #include "game/VNCore/Command/__Base__/PersistentCommandBase.h"
 #include "game/VNCore/Utils/IntCompleteToken.h"
-#include "game/VNCore/VNScriptTool/CommandRegistry.h"
 #include "game/VNScripts/Episode02.h"
 #include "platform/Strings/Utf16.h"
+#include "tests/game/VNScripts/CommandListQueries.h"
 
 namespace Oskelt {
 namespace {
+
+using namespace EpisodeTests;
 
 constexpr int c_CommandCount = 1252;
 
@@ -63,31 +65,6 @@ Route RouteOf(int index)
     if (index >= 299 && index <= 568)
         return Route::B;
     return Route::Common;
-}
-
-std::string ClassOf(const CommandBase& command)
-{
-    const CommandClassInfo* info = CommandRegistry::Find(typeid(command));
-    return info ? std::string(info->ClassName) : "?";
-}
-
-template <class T>
-std::vector<std::pair<int, const T*>> All(const CommandList& list)
-{
-    std::vector<std::pair<int, const T*>> found;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (const T* command = dynamic_cast<const T*>(list[i].get()))
-            found.emplace_back(static_cast<int>(i), command);
-    return found;
-}
-
-template <class T>
-std::vector<int> IndicesOf(const CommandList& list)
-{
-    std::vector<int> indices;
-    for (const auto& [index, command] : All<T>(list))
-        indices.push_back(index);
-    return indices;
 }
 
 struct PoseTag {
@@ -253,6 +230,8 @@ TEST_F(Episode02Test, SpeakersHaveTheirLineCountsByRoute)
     EXPECT_EQ(figures, expectedFigures);
     // Serrin's only line without her figure's key opens route A.
     EXPECT_TRUE(dynamic_cast<const Say&>(*List()[15]).VNCharacterKey.IsNull());
+    // The park narration at 316 opens with an ideographic space.
+    EXPECT_TRUE(dynamic_cast<const Say&>(*List()[316]).Content.ValueOrEmpty().starts_with("\u3000"));
 }
 
 TEST_F(Episode02Test, PoseTagsOpenTheirLinesSaveOneInMidLine)
@@ -342,17 +321,6 @@ TEST_F(Episode02Test, WaitCommandsCarryTheTokensOfTheLongPansAndNeverWait)
     EXPECT_EQ(dynamic_cast<const ModifyBackGround&>(*List()[1226]).AsyncToken, "2");
     EXPECT_EQ(dynamic_cast<const BlackEdge&>(*List()[1227]).AsyncToken, "1");
     EXPECT_TRUE(dynamic_cast<const ModifyCamera&>(*List()[945]).AsyncToken.IsNull());
-}
-
-// Every command of class T keeps the listed fields (its own or its bases') at the class defaults.
-template <class T, class... Members>
-void ExpectUnassigned(const CommandList& list, Members... members)
-{
-    const T defaults;
-    for (const auto& [index, command] : All<T>(list)) {
-        const bool unassigned = ((command->*members == defaults.*members) && ...);
-        EXPECT_TRUE(unassigned) << ClassOf(*command) << " " << index << " assigns a field the episode leaves alone";
-    }
 }
 
 TEST_F(Episode02Test, FieldsTheEpisodeNeverAssignsKeepTheirDefaults)
