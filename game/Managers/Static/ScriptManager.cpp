@@ -1,12 +1,10 @@
 #include "game/Managers/Static/ScriptManager.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
+#include "game/Utils/TypeFullName.h"
 #include "game/VNCore/VNScriptTool/ScriptConverter.h"
 #include "game/VNScripts/Episode01.h"
 #include "game/VNScripts/Episode02.h"
@@ -44,11 +42,7 @@ Platform::Dictionary<std::string, std::shared_ptr<IGetCommands>>& Registry()
 // The class name without its namespaces ("Oskelt::Episode01" gives "Episode01").
 std::string SimpleClassName(const IGetCommands& script)
 {
-    const char* mangled = typeid(script).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
+    std::string name = TypeFullName(typeid(script));
     if (const size_t separator = name.rfind("::"); separator != std::string::npos)
         name = name.substr(separator + 2);
     return name;

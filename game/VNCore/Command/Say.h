@@ -56,6 +56,9 @@ public:
     /// Nothing to do per frame yet.
     void OnUpdate() override;
 
+    /// The line's text without its <pose=...> tags (an absent Content reads as empty).
+    std::string GetRawText() const;
+
 private:
     int m_TextCompleteToken;
     int m_PoseCompleteToken;
