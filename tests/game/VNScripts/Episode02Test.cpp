@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -263,25 +264,26 @@ TEST_F(Episode02Test, PoseTagsOpenTheirLinesSaveOneInMidLine)
     }
 }
 
+// The EaseType of a command of one of the classes T, none for any other class.
+template <class... T>
+std::optional<int> EaseOf(const CommandBase& command)
+{
+    std::optional<int> ease;
+    auto readAs = [&]<class C>() {
+        if (const auto* typed = dynamic_cast<const C*>(&command); typed && !ease)
+            ease = typed->EaseType;
+    };
+    (readAs.template operator()<T>(), ...);
+    return ease;
+}
+
 // The ease of every command that has one, counted by ease number.
 std::map<int, int> CountEases(const CommandList& list)
 {
     std::map<int, int> counts;
-    for (const auto& command : list) {
-        const CommandBase* c = command.get();
-        if (const auto* m = dynamic_cast<const ModifyCamera*>(c))
-            ++counts[m->EaseType];
-        else if (const auto* b = dynamic_cast<const ModifyBackGround*>(c))
-            ++counts[b->EaseType];
-        else if (const auto* ch = dynamic_cast<const ModifyCharacter*>(c))
-            ++counts[ch->EaseType];
-        else if (const auto* i = dynamic_cast<const ModifyImage*>(c))
-            ++counts[i->EaseType];
-        else if (const auto* e = dynamic_cast<const BlackEdge*>(c))
-            ++counts[e->EaseType];
-        else if (const auto* y = dynamic_cast<const Eyelid*>(c))
-            ++counts[y->EaseType];
-    }
+    for (const auto& command : list)
+        if (const auto ease = EaseOf<ModifyCamera, ModifyBackGround, ModifyCharacter, ModifyImage, BlackEdge, Eyelid>(*command))
+            ++counts[*ease];
     return counts;
 }
 
