@@ -7,6 +7,7 @@
 #include "game/Utils/TypeFullName.h"
 #include "game/VNCore/VNScriptTool/ScriptConverter.h"
 #include "game/VNScripts/Episode01.h"
+#include "game/VNScripts/Episode02.h"
 #include "game/VNScripts/IGetCommands.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Assets/ContainedPath.h"
@@ -33,6 +34,7 @@ Platform::Dictionary<std::string, std::shared_ptr<IGetCommands>>& Registry()
     if (!state.RegisterScriptDict) {
         state.RegisterScriptDict.emplace();
         state.RegisterScriptDict->Set("E01", std::make_shared<Episode01>());
+        state.RegisterScriptDict->Set("E02", std::make_shared<Episode02>());
     }
     return *state.RegisterScriptDict;
 }

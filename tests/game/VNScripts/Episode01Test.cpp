@@ -37,39 +37,16 @@
 #include "game/VNCore/Command/Wait/WaitAsyncCommand.h"
 #include "game/VNCore/Command/__Base__/PersistentCommandBase.h"
 #include "game/VNCore/Utils/IntCompleteToken.h"
-#include "game/VNCore/VNScriptTool/CommandRegistry.h"
 #include "game/VNScripts/Episode01.h"
 #include "platform/Strings/Utf16.h"
+#include "tests/game/VNScripts/CommandListQueries.h"
 
 namespace Oskelt {
 namespace {
 
+using namespace EpisodeTests;
+
 constexpr int c_CommandCount = 1532;
-
-std::string ClassOf(const CommandBase& command)
-{
-    const CommandClassInfo* info = CommandRegistry::Find(typeid(command));
-    return info ? std::string(info->ClassName) : "?";
-}
-
-template <class T>
-std::vector<std::pair<int, const T*>> All(const CommandList& list)
-{
-    std::vector<std::pair<int, const T*>> found;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (const T* command = dynamic_cast<const T*>(list[i].get()))
-            found.emplace_back(static_cast<int>(i), command);
-    return found;
-}
-
-template <class T>
-std::vector<int> IndicesOf(const CommandList& list)
-{
-    std::vector<int> indices;
-    for (const auto& [index, command] : All<T>(list))
-        indices.push_back(index);
-    return indices;
-}
 
 std::map<std::string, int> CountClasses(const CommandList& list, int first, int last)
 {
@@ -311,17 +288,6 @@ TEST_F(Episode01Test, ChatMessagesHaveTheirSendersAndLengths)
         EXPECT_EQ(all[i].second->Name, messages[i].Sender);
         EXPECT_EQ(all[i].second->IsSendMyself, messages[i].Mine);
         EXPECT_EQ(Platform::Utf16Length(all[i].second->Content.ValueOrEmpty()), messages[i].Length);
-    }
-}
-
-// Every command of class T keeps the listed fields at the class defaults.
-template <class T, class... Values>
-void ExpectUnassigned(const CommandList& list, Values T::*... members)
-{
-    const T defaults;
-    for (const auto& [index, command] : All<T>(list)) {
-        const bool unassigned = ((command->*members == defaults.*members) && ...);
-        EXPECT_TRUE(unassigned) << ClassOf(*command) << " " << index << " assigns a field the episode leaves alone";
     }
 }
 
