@@ -9,7 +9,12 @@ namespace {
 
 constexpr int c_SubRows = 4;
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+// Rounds to the nearest byte; plain arithmetic, since this runs for every pixel of every layer.
+inline uint8_t ToByte(float value)
+{
+    const float scaled = value * 255.0f + 0.5f;
+    return scaled <= 0 ? 0 : scaled >= 255 ? 255 : static_cast<uint8_t>(scaled);
+}
 
 float Smooth(float t)
 {
@@ -92,6 +97,13 @@ void Canvas::Blend(int x, int y, const Colour& colour, float coverage)
     if (sa <= 0)
         return;
     uint8_t* p = PixelAt(x, y);
+    if (sa >= 1) {
+        p[0] = ToByte(colour.R);
+        p[1] = ToByte(colour.G);
+        p[2] = ToByte(colour.B);
+        p[3] = 255;
+        return;
+    }
     const float da = p[3] / 255.0f;
     const float outA = sa + da * (1 - sa);
     const float keep = da * (1 - sa) / outA;
@@ -351,17 +363,28 @@ void Canvas::Outline(int radius, const Colour& colour)
     // put the rim under the picture.
     const int w = m_Width, h = m_Height;
     std::vector<uint8_t> alpha(static_cast<size_t>(w) * h), grown(alpha.size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            alpha[static_cast<size_t>(y) * w + x] = PixelAt(x, y)[3];
+    int minX = w, maxX = -1;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
+            const uint8_t a = PixelAt(x, y)[3];
+            alpha[static_cast<size_t>(y) * w + x] = a;
+            if (a) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+        }
+    if (maxX < 0)
+        return;
+    // Columns far from anything drawn stay clear: work only on the drawn band and its rim.
+    const int x0 = std::max(0, minX - radius), x1 = std::min(w - 1, maxX + radius);
+    for (int y = 0; y < h; ++y)
+        for (int x = x0; x <= x1; ++x) {
             uint8_t best = 0;
             for (int k = std::max(0, x - radius); k <= std::min(w - 1, x + radius) && best < 255; ++k)
                 best = std::max(best, alpha[static_cast<size_t>(y) * w + k]);
             grown[static_cast<size_t>(y) * w + x] = best;
         }
-    for (int x = 0; x < w; ++x)
+    for (int x = x0; x <= x1; ++x)
         for (int y = 0; y < h; ++y) {
             uint8_t best = 0;
             for (int k = std::max(0, y - radius); k <= std::min(h - 1, y + radius) && best < 255; ++k)
@@ -369,7 +392,7 @@ void Canvas::Outline(int radius, const Colour& colour)
             alpha[static_cast<size_t>(y) * w + x] = best;
         }
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+        for (int x = x0; x <= x1; ++x) {
             const float rim = alpha[static_cast<size_t>(y) * w + x] / 255.0f;
             if (rim <= 0)
                 continue;

@@ -164,12 +164,13 @@ Canvas PaintCloseUp(const ArtEntry& entry, const Manifest& manifest, TextPainter
     canvas.Fill(Colour{1.0f, 0.95f, 0.9f, 0.25f});
     const CharacterLook& look = manifest.Look(CharacterOf(entry));
     const std::string expression = entry.Fields.value("Expression", std::string("普通"));
-    Canvas figure(600, 1200);
+    // Drawn at the size it is shown, so that its edges stay crisp.
+    const int figureHeight = static_cast<int>(entry.Height * 2.1f);
+    Canvas figure(figureHeight / 2, figureHeight);
     FigureOptions options;
     options.Labels = false;
     PaintFigure(figure, text, look, expression, options);
-    const float scale = entry.Height * 2.1f / figure.Height();
-    canvas.Draw(figure, entry.Width * 0.56f - figure.Width() * scale / 2, entry.Height * 0.06f, scale);
+    canvas.Draw(figure, entry.Width * 0.56f - figure.Width() / 2.0f, entry.Height * 0.06f, 1);
     canvas.Glow(entry.Width * 0.3f, entry.Height * 0.2f, entry.Width * 0.4f, Colour{1.0f, 0.9f, 0.75f, 1}, 0.12f);
     SceneKit kit(canvas, text, TimeOfDay::Named("day"), 1);
     kit.Caption(entry.Fields.value("Caption", look.DisplayName) + " · " + expression);
@@ -267,8 +268,14 @@ Canvas PaintUi(const ArtEntry& entry, TextPainter& text)
     if (entry.Kind == "ui_panel") {
         const float border = entry.Fields.value("BorderWidth", 0.0f);
         const Colour fill2 = ColourOf(entry, "Colour2", colour);
-        if (border > 0)
-            canvas.FillRoundRect(0, 0, w, h, radius, ColourOf(entry, "Border", Colour{1, 1, 1, 1}));
+        if (border > 0) {
+            // The border is a ring (outer outline with the inner one cut out), so that a
+            // translucent inside stays translucent.
+            const std::vector<std::vector<Point>> ring = {
+                RoundRectPoints(0, 0, w, h, radius),
+                RoundRectPoints(border, border, w - border, h - border, std::max(0.0f, radius - border))};
+            canvas.FillPath(ring, ColourOf(entry, "Border", Colour{1, 1, 1, 1}));
+        }
         canvas.FillRoundRect(border, border, w - border, h - border, std::max(0.0f, radius - border),
                              Paint::Linear({0, 0}, {0, h}, colour, fill2));
         return canvas;

@@ -187,23 +187,35 @@ void PaintStairwell(SceneKit& kit, int variant, const std::string& board)
 {
     kit.Gradient(0, 0, 1, 1, kit.Lit(0xEDE3D2), kit.Lit(0xD8CCB8));
     kit.Window(0.56f, 0.07f, 0.93f, 0.5f, 2, 3);
-    // A flight of stairs climbing to the upper left, with a handrail.
+    // A flight of stairs climbing to the upper left: the stepped flight on its sloping slab,
+    // each tread lit on its edge, with a handrail.
     const int steps = 11;
-    for (int i = steps - 1; i >= 0; --i) {
-        const float t = static_cast<float>(i) / steps;
-        const float u0 = Lerp(0.98f, 0.2f, t), v0 = Lerp(1.0f, 0.44f, t);
-        const float u1 = Lerp(0.98f, 0.2f, t + 1.0f / steps), v1 = Lerp(1.0f, 0.44f, t + 1.0f / steps);
-        kit.Poly({{u1, v1}, {u0, v1}, {u0, v0}, {u1, v0}}, kit.Lit(i % 2 ? 0xCBC2B2 : 0xC4BAA8));
-        kit.Rect(u1, v1, u0, v1 + 0.012f, kit.Lit(0xE8E1D4));
+    auto stepU = [](float t) { return Lerp(0.98f, 0.2f, t); };
+    auto stepV = [](float t) { return Lerp(0.92f, 0.44f, t); };
+    std::vector<Point> flight;
+    for (int i = 0; i <= steps; ++i) {
+        const float t0 = static_cast<float>(i) / steps, t1 = static_cast<float>(i + 1) / steps;
+        flight.push_back(kit.P(stepU(t0), stepV(t0)));
+        if (i < steps)
+            flight.push_back(kit.P(stepU(t0), stepV(t1)));
     }
-    kit.Poly({{0.98f, 1.0f}, {0.2f, 0.44f}, {0.2f, 0.5f}, {0.98f, 1.06f}}, kit.Lit(0x8C8272).WithAlpha(0.0f));
-    kit.Line(0.97f, 0.78f, 0.2f, 0.22f, kit.H() * 0.012f, kit.Lit(0x6B4A30));
+    flight.push_back(kit.P(0.2f, 0.54f));
+    flight.push_back(kit.P(0.9f, 1.0f));
+    flight.push_back(kit.P(1.0f, 1.0f));
+    flight.push_back(kit.P(1.0f, 0.92f));
+    kit.Target().FillPolygon(flight, Paint::Linear(kit.P(0, 0.44f), kit.P(0, 1), kit.Lit(0xCFC6B6), kit.Lit(0xB3A896)));
+    for (int i = 0; i < steps; ++i) {
+        const float t0 = static_cast<float>(i) / steps, t1 = static_cast<float>(i + 1) / steps;
+        kit.Rect(stepU(t1), stepV(t1), stepU(t0), stepV(t1) + 0.01f, kit.Lit(0xEDE6DA));
+        kit.Rect(stepU(t0) - 0.004f, stepV(t1), stepU(t0), stepV(t0), kit.Lit(0xA89C88));
+    }
+    kit.Rect(0, 0.92f, 1, 1, kit.Lit(0xB7AC9A));
+    kit.Line(0.97f, 0.72f, 0.2f, 0.24f, kit.H() * 0.012f, kit.Lit(0x6B4A30));
     for (int i = 0; i <= 8; ++i) {
         const float t = i / 8.0f;
-        const float u = Lerp(0.95f, 0.24f, t), v = Lerp(0.76f, 0.245f, t);
-        kit.Line(u, v, u, v + 0.2f, kit.H() * 0.006f, kit.Lit(0x7A7A78));
+        const float u = Lerp(0.95f, 0.24f, t), v = Lerp(0.705f, 0.245f, t);
+        kit.Line(u, v, u, stepV((0.98f - u) / 0.78f) - 0.005f, kit.H() * 0.006f, kit.Lit(0x7A7A78));
     }
-    kit.Rect(0, 0.9f, 1, 1, kit.Lit(0xB7AC9A));
     // Low sun through the window: long warm shafts on the wall and the steps.
     for (int i = 0; i < 3; ++i) {
         const float u = 0.6f + i * 0.11f;
@@ -404,7 +416,8 @@ void PaintMall(SceneKit& kit, int variant, const std::string& board)
         kit.Rect(0, top + 0.115f, 1, top + 0.16f, Colour{0.75f, 0.88f, 0.95f, 0.28f});
         kit.Rect(0, top + 0.112f, 1, top + 0.118f, kit.Lit(0xB8BDC2));
     }
-    // Escalator up through the atrium, a banner, the shiny ground floor with shoppers.
+    // The shiny ground floor, an escalator up through the atrium, a banner, shoppers.
+    kit.Rect(0, 0.75f, 1, 1, Paint::Linear(kit.P(0, 0.75f), kit.P(0, 1), kit.Lit(0xE9E2D6), kit.Lit(0xCFC6B6)));
     kit.Poly({{0.52f, 0.98f}, {0.62f, 0.98f}, {0.8f, 0.47f}, {0.72f, 0.47f}}, kit.Lit(0x9DA4AA));
     for (int i = 0; i < 14; ++i) {
         const float t = i / 14.0f;
@@ -417,7 +430,6 @@ void PaintMall(SceneKit& kit, int variant, const std::string& board)
     const char* banner[] = {"周", "年", "庆", "全", "场", "八", "折"};
     for (int i = 0; i < 7; ++i)
         kit.Label(banner[i], 0.21f, 0.1f + i * 0.045f, kit.H() * 0.036f, Hex(0xFFE08A));
-    kit.Rect(0, 0.75f, 1, 1, Paint::Linear(kit.P(0, 0.75f), kit.P(0, 1), kit.Lit(0xE9E2D6), kit.Lit(0xCFC6B6)));
     const uint32_t people[] = {0x4F6D9A, 0xB85450, 0x5A8F5A, 0x8A6AA8, 0xC49A3A, 0x3F8F9F};
     for (int i = 0; i < 6; ++i)
         PaintPasserby(kit, 0.06f + i * 0.08f + (i % 2) * 0.02f, 0.86f + (i % 3) * 0.03f, 0.2f, kit.Lit(people[i]));

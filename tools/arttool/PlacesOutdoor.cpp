@@ -264,6 +264,8 @@ void PaintCityWall(SceneKit& kit, int variant, const std::string& board)
         const Room r{0.46f, 0.42f, 0.54f, 0.47f};
         kit.Sky(0, 0, 1, 0.5f, 0.75f, 0.3f);
         Skyline(kit, 0.47f, 0.06f, 0x9AA0B0);
+        GateTower(kit, 0.5f, 0.43f, 0.12f);  // the next gate tower at the far end of the walk
+        kit.Rect(0.43f, 0.43f, 0.57f, 0.47f, stone);
         kit.Poly({{0, 1}, {r.Left, r.Bottom}, {r.Right, r.Bottom}, {1, 1}},
                  Paint::Linear(kit.P(0, r.Bottom), kit.P(0, 1), kit.Lit(0x9E988C), kit.Lit(0xB9B2A4)));
         for (int i = 1; i < 10; ++i) {
