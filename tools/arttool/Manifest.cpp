@@ -145,6 +145,16 @@ std::string KindForPath(const std::string& path)
     return "image";
 }
 
+std::vector<std::filesystem::path> ManifestFilesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::directory_iterator(folder))
+        if (item.path().extension() == ".json")
+            files.push_back(item.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 Manifest LoadManifest(const std::vector<std::filesystem::path>& files)
 {
     Manifest manifest;

@@ -64,6 +64,8 @@ std::pair<int, int> DefaultSize(const std::string& kind);
 /// The kind a bare resource path is drawn as, from its first folder ("Avatar/..." is an avatar).
 std::string KindForPath(const std::string& path);
 
+/// The manifest files (".json") in `folder`, sorted by name.
+std::vector<std::filesystem::path> ManifestFilesIn(const std::filesystem::path& folder);
 /// Reads and checks every manifest file in `files`, in order.
 Manifest LoadManifest(const std::vector<std::filesystem::path>& files);
 

@@ -134,7 +134,8 @@ void Card(Canvas& canvas, TextPainter& text, const ArtEntry& entry)
     SceneKit kit(photo, text, light, 7u + entry.Fields.value("Variant", 0));
     FindPlace(entry.Fields.value("Place", std::string("sky")))(kit, entry.Fields.value("Variant", 0), "");
     canvas.Draw(photo, w * 0.08f, h * 0.08f, 1);
-    text.DrawFitted(canvas, entry.Fields.value("Title", std::string("完")), w / 2, h * 0.84f, w * 0.8f,
+    const std::string name = entry.Path.substr(entry.Path.rfind('/') + 1);
+    text.DrawFitted(canvas, entry.Fields.value("Title", name), w / 2, h * 0.84f, w * 0.8f,
                     Style(h * 0.09f, Hex(0x3A3A48), Align::Centre));
 }
 

@@ -17,25 +17,49 @@ float FloorScale(SceneKit& kit, const Room& room, float depth)
     return right.X - left.X;
 }
 
+// A table standing on the floor at (depth, across): its top seen from above and its front edge.
+// `width` and `height` are shares of the floor's width there; the result places what stands on it.
+struct Table {
+    Point Floor;        ///< where it stands
+    float Scale;        ///< the floor's width at its depth
+    float HalfWidth;    ///< half the top's width, in picture shares
+    float Top;          ///< the front edge of the top (v)
+    float Aspect;       ///< picture width over height
+};
+
+Table DrawTable(SceneKit& kit, const Room& room, float depth, float across, float width, float height, float topDepth,
+                float edgeHeight, const Colour& top, const Colour& edge)
+{
+    Table t;
+    t.Floor = kit.FloorPoint(room, depth, across);
+    t.Scale = FloorScale(kit, room, depth);
+    t.Aspect = kit.W() / kit.H();
+    t.HalfWidth = width * t.Scale;
+    t.Top = t.Floor.Y - height * t.Scale * t.Aspect;
+    const float x = t.Floor.X, w = t.HalfWidth, v = t.Top, back = topDepth * t.Scale * t.Aspect;
+    kit.Poly({{x - w * 0.9f, v - back}, {x + w * 0.9f, v - back}, {x + w, v}, {x - w, v}}, top);
+    kit.Rect(x - w, v, x + w, v + edgeHeight * t.Scale * t.Aspect, edge);
+    return t;
+}
+
 // A school desk and its chair standing at floor point (depth, across).
 void Desk(SceneKit& kit, const Room& room, float depth, float across)
 {
+    const Colour wood = kit.Lit(0xD9B07A), metal = kit.Lit(0x6E747A);
+    // Legs first, the top over them.
     const Point p = kit.FloorPoint(room, depth, across);
-    const float s = FloorScale(kit, room, depth);
-    const float w = 0.075f * s, top = 0.13f * s, thick = 0.03f * s, aspect = kit.W() / kit.H();
-    const float v = p.Y - top * aspect * 0.55f;
-    const Colour wood = kit.Lit(0xD9B07A), edge = kit.Lit(0xA97C4C), metal = kit.Lit(0x6E747A);
-    // Legs, then the top seen from above, then its front edge.
+    const float s = FloorScale(kit, room, depth), aspect = kit.W() / kit.H(), w = 0.075f * s;
+    const float v = p.Y - 0.13f * s * aspect * 0.55f;
     kit.Line(p.X - w * 0.9f, v, p.X - w * 0.9f, p.Y - 0.01f * s, 0.006f * s * kit.W(), metal);
     kit.Line(p.X + w * 0.9f, v, p.X + w * 0.9f, p.Y - 0.01f * s, 0.006f * s * kit.W(), metal);
-    kit.Poly({{p.X - w * 0.92f, v - thick * aspect}, {p.X + w * 0.92f, v - thick * aspect}, {p.X + w, v}, {p.X - w, v}}, wood);
-    kit.Rect(p.X - w, v, p.X + w, v + 0.012f * s * aspect, edge);
+    DrawTable(kit, room, depth, across, 0.075f, 0.13f * 0.55f, 0.03f, 0.012f, wood, kit.Lit(0xA97C4C));
     kit.Rect(p.X - w * 0.8f, v + 0.012f * s * aspect, p.X + w * 0.8f, v + 0.05f * s * aspect, kit.Lit(0x8D6A44));
-    // The chair in front of it (nearer the viewer), its back rest facing us.
-    const float cv = p.Y + 0.02f * s * aspect;
-    kit.Line(p.X - w * 0.45f, cv - 0.1f * s * aspect, p.X - w * 0.45f, cv + 0.04f * s * aspect, 0.005f * s * kit.W(), metal);
-    kit.Line(p.X + w * 0.45f, cv - 0.1f * s * aspect, p.X + w * 0.45f, cv + 0.04f * s * aspect, 0.005f * s * kit.W(), metal);
-    kit.RoundRect(p.X - w * 0.55f, cv - 0.12f * s * aspect, p.X + w * 0.55f, cv - 0.06f * s * aspect, 6 * s, wood);
+    // The chair in front of it (nearer the viewer): a darker back rest on two thin legs.
+    const float cv = p.Y + 0.025f * s * aspect;
+    const Colour seat = kit.Lit(0xA8743F);
+    kit.Line(p.X - w * 0.4f, cv - 0.05f * s * aspect, p.X - w * 0.4f, cv + 0.05f * s * aspect, 0.005f * s * kit.W(), metal);
+    kit.Line(p.X + w * 0.4f, cv - 0.05f * s * aspect, p.X + w * 0.4f, cv + 0.05f * s * aspect, 0.005f * s * kit.W(), metal);
+    kit.RoundRect(p.X - w * 0.48f, cv - 0.07f * s * aspect, p.X + w * 0.48f, cv - 0.035f * s * aspect, 5 * s, seat);
 }
 
 // A ceiling tube light centred at u on the ceiling at `depth`.
@@ -60,10 +84,7 @@ void PaintClassroom(SceneKit& kit, int variant, const std::string& board)
     const Room r{0.2f, 0.13f, 0.8f, 0.62f};
     kit.RoomShell(r, 0xEFE8D8, 0xE6DECD, 0xB98D5E, 0xF3F0E8);
     kit.Rect(r.Left, 0.555f, r.Right, r.Bottom, kit.Lit(0x93AAA3));
-    for (int i = 1; i < 12; ++i) {  // floor boards running towards the front
-        const Point a = kit.FloorPoint(r, 1, i / 12.0f), b = kit.FloorPoint(r, 0, i / 12.0f);
-        kit.Line(a.X, a.Y, b.X, b.Y, 2, kit.Lit(0x9E764C));
-    }
+    kit.FloorLines(r, 12, kit.Lit(0x9E764C));  // floor boards running towards the front
     // Blackboard with chalk, clock above, teacher's desk before it.
     kit.Rect(0.265f, 0.2f, 0.735f, 0.475f, kit.Lit(0x7A5A3A));
     kit.Rect(0.275f, 0.213f, 0.725f, 0.46f, kit.Lit(0x2E5B47));
@@ -143,10 +164,7 @@ void PaintCanteen(SceneKit& kit, int variant, const std::string& board)
 {
     const Room r{0.12f, 0.18f, 0.88f, 0.6f};
     kit.RoomShell(r, 0xF0E2C8, 0xE8D8BE, 0xA8A49A, 0xF3EEE4);
-    for (int i = 1; i < 10; ++i) {
-        const Point a = kit.FloorPoint(r, 1, i / 10.0f), b = kit.FloorPoint(r, 0, i / 10.0f);
-        kit.Line(a.X, a.Y, b.X, b.Y, 2, kit.Lit(0x8F8B82));
-    }
+    kit.FloorLines(r, 10, kit.Lit(0x8F8B82));
     kit.Sign(0.3f, 0.21f, 0.7f, 0.29f, board.empty() ? "第一食堂 · 今日菜单" : board, 0xB8352C, 0xFFF3D6);
     kit.Sign(0.16f, 0.23f, 0.28f, 0.29f, "套餐A 12元", 0xFFF6E4, 0x8A3B22);
     kit.Sign(0.72f, 0.23f, 0.84f, 0.29f, "套餐B 15元", 0xFFF6E4, 0x8A3B22);
@@ -161,12 +179,9 @@ void PaintCanteen(SceneKit& kit, int variant, const std::string& board)
     }
     for (float depth : {0.5f, 0.12f}) {
         for (float across : {0.25f, 0.75f}) {
-            const Point p = kit.FloorPoint(r, depth, across);
-            const float s = FloorScale(kit, r, depth), aspect = kit.W() / kit.H();
-            const float w = 0.17f * s, v = p.Y - 0.12f * s * aspect;
-            kit.Poly({{p.X - w * 0.9f, v - 0.05f * s * aspect}, {p.X + w * 0.9f, v - 0.05f * s * aspect}, {p.X + w, v}, {p.X - w, v}},
-                     kit.Lit(0xE8ECEE));
-            kit.Rect(p.X - w, v, p.X + w, v + 0.012f * s * aspect, kit.Lit(0x9AA2A8));
+            const Table t = DrawTable(kit, r, depth, across, 0.17f, 0.12f, 0.05f, 0.012f, kit.Lit(0xE8ECEE), kit.Lit(0x9AA2A8));
+            const Point p = t.Floor;
+            const float s = t.Scale, aspect = t.Aspect, w = t.HalfWidth, v = t.Top;
             for (int k = -2; k <= 2; ++k) {
                 kit.Ellipse(p.X + k * w * 0.38f, p.Y + 0.01f * s, 0.022f * s, 0.012f * s * aspect, kit.Lit(0xD0573F));
                 kit.Line(p.X + k * w * 0.38f, p.Y + 0.01f * s, p.X + k * w * 0.38f, v + 0.012f * s * aspect,
@@ -254,12 +269,9 @@ void PaintNoodleShop(SceneKit& kit, int variant, const std::string& board)
     }
     // Tables with bowls of noodles, stools.
     for (float across : {0.22f, 0.78f}) {
-        const Point p = kit.FloorPoint(r, 0.15f, across);
-        const float s = FloorScale(kit, r, 0.15f), aspect = kit.W() / kit.H();
-        const float w = 0.15f * s, v = p.Y - 0.13f * s * aspect;
-        kit.Poly({{p.X - w * 0.88f, v - 0.06f * s * aspect}, {p.X + w * 0.88f, v - 0.06f * s * aspect}, {p.X + w, v}, {p.X - w, v}},
-                 kit.Lit(0xB0733E));
-        kit.Rect(p.X - w, v, p.X + w, v + 0.015f * s * aspect, kit.Lit(0x7E4E28));
+        const Table t = DrawTable(kit, r, 0.15f, across, 0.15f, 0.13f, 0.06f, 0.015f, kit.Lit(0xB0733E), kit.Lit(0x7E4E28));
+        const Point p = t.Floor;
+        const float s = t.Scale, aspect = t.Aspect, w = t.HalfWidth, v = t.Top;
         kit.Line(p.X, v, p.X, p.Y, 0.012f * s * kit.W(), kit.Lit(0x4A3020));
         for (int k = -1; k <= 1; k += 2) {
             const float bu = p.X + k * w * 0.45f, bv = v - 0.03f * s * aspect;
@@ -279,10 +291,7 @@ void PaintBedroom(SceneKit& kit, int variant, const std::string& board)
 {
     const Room r{0.18f, 0.15f, 0.82f, 0.66f};
     kit.RoomShell(r, 0xF1E7DA, 0xE9DCCB, 0xC8A27A, 0xF6F2EC);
-    for (int i = 1; i < 10; ++i) {
-        const Point a = kit.FloorPoint(r, 1, i / 10.0f), b = kit.FloorPoint(r, 0, i / 10.0f);
-        kit.Line(a.X, a.Y, b.X, b.Y, 2, kit.Lit(0xAE885F));
-    }
+    kit.FloorLines(r, 10, kit.Lit(0xAE885F));
     kit.Window(0.38f, 0.23f, 0.62f, 0.5f, 2, 1);
     kit.Poly({{0.35f, 0.2f}, {0.4f, 0.2f}, {0.385f, 0.52f}, {0.34f, 0.54f}}, kit.Lit(0xE8B4B8));
     kit.Poly({{0.6f, 0.2f}, {0.65f, 0.2f}, {0.66f, 0.54f}, {0.615f, 0.52f}}, kit.Lit(0xE8B4B8));
@@ -451,12 +460,9 @@ void PaintOffice(SceneKit& kit, int variant, const std::string& board)
     for (int i = 1; i < 4; ++i)
         kit.WallQuad(r, -1, 0.45f, 0.95f, 0.42f + i * 0.145f - 0.004f, 0.42f + i * 0.145f + 0.004f, kit.Lit(0x6E7880));
     for (float across : {0.3f, 0.72f}) {
-        const Point p = kit.FloorPoint(r, 0.2f, across);
-        const float s = FloorScale(kit, r, 0.2f), aspect = kit.W() / kit.H();
-        const float w = 0.18f * s, v = p.Y - 0.16f * s * aspect;
-        kit.Poly({{p.X - w * 0.9f, v - 0.06f * s * aspect}, {p.X + w * 0.9f, v - 0.06f * s * aspect}, {p.X + w, v}, {p.X - w, v}},
-                 kit.Lit(0xCBB89A));
-        kit.Rect(p.X - w, v, p.X + w, p.Y, kit.Lit(0x8F7F66));
+        const Table t = DrawTable(kit, r, 0.2f, across, 0.18f, 0.16f, 0.06f, 0.16f, kit.Lit(0xCBB89A), kit.Lit(0x8F7F66));
+        const Point p = t.Floor;
+        const float s = t.Scale, aspect = t.Aspect, w = t.HalfWidth, v = t.Top;
         const float mu = p.X - w * 0.3f, mv = v - 0.05f * s * aspect;
         kit.Rect(mu - 0.05f * s, mv - 0.09f * s * aspect, mu + 0.05f * s, mv, kit.Lit(0x25282C));
         kit.Rect(mu - 0.045f * s, mv - 0.085f * s * aspect, mu + 0.045f * s, mv - 0.006f * s * aspect, Hex(0x6FA3D8));

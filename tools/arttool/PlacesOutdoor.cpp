@@ -180,10 +180,7 @@ void PaintStreet(SceneKit& kit, int variant, const std::string& board)
     Skyline(kit, 0.56f, 0.12f, 0x8A8FA8);
     kit.Poly({{0, 1}, {r.Left, r.Bottom}, {r.Right, r.Bottom}, {1, 1}},
              Paint::Linear(kit.P(0, r.Bottom), kit.P(0, 1), kit.Lit(0xB5ADA0), kit.Lit(0xCFC6B6)));
-    for (int i = 1; i < 8; ++i) {
-        const Point a = kit.FloorPoint(r, 1, i / 8.0f), b = kit.FloorPoint(r, 0, i / 8.0f);
-        kit.Line(a.X, a.Y, b.X, b.Y, 2, kit.Lit(0x9E968A));
-    }
+    kit.FloorLines(r, 8, kit.Lit(0x9E968A));
     const uint32_t walls[] = {0xE8D5B5, 0xC9D6DF, 0xE3B7A0, 0xD8E0C8, 0xF0E6D2, 0xBFC9D9};
     const uint32_t signs[] = {0xD64541, 0x2E86DE, 0xF39C12, 0x27AE60, 0x8E44AD, 0x16A085};
     const char* names[] = {"奶茶", "书店", "服装", "电玩", "面包", "花店", "文具", "烧烤"};

@@ -176,6 +176,14 @@ Point SceneKit::FloorPoint(const Room& r, float depth, float across) const
     return {Lerp(left, right, across), v};
 }
 
+void SceneKit::FloorLines(const Room& r, int count, const Colour& colour)
+{
+    for (int i = 1; i < count; ++i) {
+        const Point a = FloorPoint(r, 1, static_cast<float>(i) / count), b = FloorPoint(r, 0, static_cast<float>(i) / count);
+        Line(a.X, a.Y, b.X, b.Y, 2, colour);
+    }
+}
+
 void SceneKit::WallQuad(const Room& r, int side, float d0, float d1, float h0, float h1, const Paint& paint)
 {
     const Point a = WallPoint(r, side, d0, h0), b = WallPoint(r, side, d1, h0);

@@ -69,6 +69,8 @@ public:
     Point WallPoint(const Room& room, int side, float depth, float height) const;
     /// A point on the floor: `depth` 0 at the picture's bottom to 1 at the back wall, `across` 0..1 left to right.
     Point FloorPoint(const Room& room, float depth, float across) const;
+    /// `count` - 1 lines running from the back wall to the front (floor boards, paving joints).
+    void FloorLines(const Room& room, int count, const Colour& colour);
     /// A quad on a side wall between two depths and two heights, filled with `paint`.
     void WallQuad(const Room& room, int side, float d0, float d1, float h0, float h1, const Paint& paint);
     /// A window on a side wall, showing the sky.

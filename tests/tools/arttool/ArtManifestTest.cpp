@@ -20,15 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> ManifestFiles()
-{
-    std::vector<fs::path> files;
-    for (const auto& item : fs::directory_iterator(fs::path(OSKELT_ASSET_DIR) / "ArtManifest"))
-        if (item.path().extension() == ".json")
-            files.push_back(item.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
+std::vector<fs::path> ManifestFiles() { return ArtTool::ManifestFilesIn(fs::path(OSKELT_ASSET_DIR) / "ArtManifest"); }
 
 struct Produced {
     std::set<std::string> Paths;

@@ -21,15 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> ManifestFiles()
-{
-    std::vector<fs::path> files;
-    for (const auto& item : fs::directory_iterator(fs::path(OSKELT_ASSET_DIR) / "ArtManifest"))
-        if (item.path().extension() == ".json")
-            files.push_back(item.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
+std::vector<fs::path> ManifestFiles() { return ArtTool::ManifestFilesIn(fs::path(OSKELT_ASSET_DIR) / "ArtManifest"); }
 
 // Reads pictures from the generated root only, so that a file in assets/ cannot hide a missing one.
 class GeneratedArtTest : public testing::Test {
