@@ -169,3 +169,9 @@ int main(int argc, char** argv)
         return 1;
     }
 }
+
+// Under LeakSanitizer: fontconfig keeps its configuration until the process ends; not ours to free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
