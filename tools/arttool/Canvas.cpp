@@ -298,20 +298,6 @@ void Canvas::Glow(float cx, float cy, float radius, const Colour& colour, float 
         }
 }
 
-void Canvas::Tint(const Colour& colour, float top, float bottom)
-{
-    for (int y = 0; y < m_Height; ++y) {
-        const float share = top + (bottom - top) * (y + 0.5f) / m_Height;
-        const Colour factor = Mix(Colour{1, 1, 1, 1}, colour, share);
-        for (int x = 0; x < m_Width; ++x) {
-            uint8_t* p = PixelAt(x, y);
-            p[0] = ToByte(p[0] / 255.0f * factor.R);
-            p[1] = ToByte(p[1] / 255.0f * factor.G);
-            p[2] = ToByte(p[2] / 255.0f * factor.B);
-        }
-    }
-}
-
 void Canvas::Vignette(float strength)
 {
     const float cx = m_Width / 2.0f, cy = m_Height / 2.0f;

@@ -76,9 +76,6 @@ public:
              const Paint& paint);
     /// Adds a soft round light of `radius` pixels, strongest (× `strength`) at its centre.
     void Glow(float cx, float cy, float radius, const Colour& colour, float strength);
-    /// Multiplies every pixel's colour by `colour` (alpha kept) with a vertical ramp from
-    /// `top` share at the top to `bottom` share at the bottom (1 = full multiply).
-    void Tint(const Colour& colour, float top, float bottom);
     /// Darkens the corners: pixels at the edge lose up to `strength` of their light.
     void Vignette(float strength);
     /// Puts a `radius`-pixel rim of `colour` around everything drawn so far (a cel outline).
