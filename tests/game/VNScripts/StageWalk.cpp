@@ -300,6 +300,10 @@ private:
 StageWalk::StageWalk(const CommandList& list, std::set<int> spokenOffStage)
     : m_List(list), m_SpokenOffStage(std::move(spokenOffStage))
 {
+    for (int index : m_SpokenOffStage) {
+        const auto* line = index < static_cast<int>(list.size()) ? dynamic_cast<const Say*>(list[index].get()) : nullptr;
+        EXPECT_TRUE(line && !Platform::IsNullOrEmpty(line->VNCharacterKey)) << index << " is no line naming a figure";
+    }
 }
 
 WalkResult StageWalk::Walk(const WalkPath& path, const std::set<int>& snapshots) const
