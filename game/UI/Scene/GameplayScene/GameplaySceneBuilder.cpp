@@ -9,6 +9,9 @@
 #include "game/UI/Scene/GameplayScene/ClickToContinueImageController.h"
 #include "game/UI/Scene/GameplayScene/DialogBoxController.h"
 #include "game/UI/Scene/GameplayScene/EpisodeCoverManager.h"
+#include "game/UI/Scene/GameplayScene/Exercise/ExercisePanelBuilder.h"
+#include "game/UI/Scene/GameplayScene/History/HistoryPanelBuilder.h"
+#include "game/UI/Scene/GameplayScene/Phone/PhonePanelBuilder.h"
 #include "game/UI/Scene/GameplayScene/GameplayManager.h"
 #include "game/UI/Scene/GameplayScene/SundrelManager.h"
 #include "game/Utils/ButtonEx.h"
@@ -291,6 +294,10 @@ void BuildGameplayScene()
     hostData.ButtonEffectText = hoverText;
     hostData.ButtonEffectImage = hoverBack;
     hostData.DialogBoxObjects = {&dialogBox->GetGameObject(), &toolbar->GetGameObject()};
+    // The story panels over everything: the phone, the quiz and its result, the backlog.
+    BuildPhonePanel(canvas, managers);
+    BuildExercisePanels(canvas, managers);
+    BuildHistoryPanel(canvas, managers);
     auto* host = managers->AddComponent<GameplayManager>();
     host->SetSceneData(std::move(hostData));
     managers->SetActive(true);

@@ -177,7 +177,8 @@ TEST_F(GameplaySampleTest, AHalfTypedLineWithNamePlateAvatarAndToolbarOverTheSta
     for (int i = 0; i < 40; ++i)
         Core->RunFrame(1.0 / 30);
     Core->RunFrame(1.0 / 30 - 0.0001);
-    const Platform::Texture2D& shot = *Shoot("gameplay-sample.png");
+    const auto frame = Shoot("gameplay-sample.png");
+    const Platform::Texture2D& shot = *frame;
 
     // A layout point (2400 × 1350, from the centre) in screen pixels.
     const auto at = [&](glm::vec2 layout) {
