@@ -308,16 +308,16 @@ void GameplayManager::OnToolbarClick(ToolbarButton button)
         OpenBacklog();
         break;
     case ArchiveMenuButton:
-        OpenMenu(static_cast<int>(GameplayMenuPage::Archive));
+        OpenMenu(GameplayMenuPage::Archive);
         break;
     case HelpMenuButton:
-        OpenMenu(static_cast<int>(GameplayMenuPage::Help));
+        OpenMenu(GameplayMenuPage::Help);
         break;
     case ScreenShotButton:
         ScreenShot();
         break;
     case SettingsButton:
-        OpenMenu(static_cast<int>(GameplayMenuPage::Settings));
+        OpenMenu(GameplayMenuPage::Settings);
         break;
     case RoadMapButton:
         if (state.IsPaused)
@@ -343,10 +343,10 @@ void GameplayManager::OpenBacklog()
         Platform::Log::Warning("The backlog panel is not part of this scene");
 }
 
-void GameplayManager::OpenMenu(int page)
+void GameplayManager::OpenMenu(GameplayMenuPage page)
 {
     if (Screens)
-        Screens->OpenMenu(static_cast<GameplayMenuPage>(page));
+        Screens->OpenMenu(page);
     else
         Platform::Log::Warning("The menu is not part of this scene");
 }

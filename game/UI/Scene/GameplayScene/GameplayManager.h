@@ -21,6 +21,7 @@
 #include "game/VNCore/Architecture/__Abstractions__/IGameplayManager.h"
 #include "game/VNCore/SharedData/Archive.h"
 #include "game/UI/Common/PopupWindowData.h"
+#include "game/UI/Scene/GameplayScene/IGameplayScreens.h"
 #include "platform/Core/Color.h"
 #include "platform/Core/Event.h"
 #include "platform/Core/Object.h"
@@ -39,7 +40,6 @@ namespace Oskelt {
 class ButtonEx;
 class DialogBoxController;
 class EpisodeCoverManager;
-class IGameplayScreens;
 class ScriptModel;
 class VNCore;
 struct History;
@@ -162,7 +162,7 @@ private:
     void OnScroll(Platform::PointerEventData& eventData);
     void OnToolbarClick(ToolbarButton button);
     void OpenBacklog();
-    void OpenMenu(int page);
+    void OpenMenu(GameplayMenuPage page);
     void BackToTitlePrompt();
     void ShowPopup(PopupWindowData data);
     void ReadKeyboard();

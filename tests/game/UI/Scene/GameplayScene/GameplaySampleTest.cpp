@@ -177,13 +177,12 @@ TEST_F(GameplaySampleTest, AHalfTypedLineWithNamePlateAvatarAndToolbarOverTheSta
     for (int i = 0; i < 40; ++i)
         Core->RunFrame(1.0 / 30);
     Core->RunFrame(1.0 / 30 - 0.0001);
-    const auto frame = Shoot("gameplay-sample.png");
-    const Platform::Texture2D& shot = *frame;
+    const std::shared_ptr<Platform::Texture2D> shot = Shoot("gameplay-sample.png");
 
     // A layout point (2400 × 1350, from the centre) in screen pixels.
     const auto at = [&](glm::vec2 layout) {
         const glm::ivec2 p = glm::ivec2(glm::vec2(c_Size) * 0.5f + layout * 0.5f);
-        return shot.GetPixel32(p.x, p.y);
+        return shot->GetPixel32(p.x, p.y);
     };
     const Color32 wall = at({-1100, 500});
     EXPECT_GT(wall.R, 150) << "the stage picture shows above the box";
