@@ -29,7 +29,7 @@ using Platform::VerticalAlignment;
 constexpr std::array<const char*, 4> c_AnswerLabels = {"A", "B", "C", "D"};
 const Platform::Color c_Paper{0.98f, 0.96f, 0.90f, 1};
 constexpr glm::vec2 c_QuestionPos{-330, 40};
-constexpr glm::vec2 c_QuestionSize{1400, 900};
+constexpr glm::vec2 c_QuestionSize{1400, 800};
 
 Platform::Image* MakeDot(Platform::Transform* parent)
 {
@@ -123,7 +123,7 @@ void BuildExercisePanels(Platform::Transform* canvas, Platform::GameObject* mana
     Platform::Image* question = Image("Question", root, c_QuestionPos, c_QuestionSize, c_Paper);
     data.QuestionImage = question;
     // The markers stand on the question picture, from its centre.
-    data.ChoiceLineImage = Image("ChoiceLine", &question->GetTransform(), {0, 0}, {260, 8}, c_Accent);
+    data.ChoiceLineImage = Image("ChoiceLine", &question->GetTransform(), {0, 0}, {560, 8}, c_Accent);
     Platform::Image* mark = Image("Answer", &question->GetTransform(), {0, 0}, {90, 90}, {0.85f, 0.15f, 0.2f, 0.9f});
     data.AnswerImage = mark;
     for (const char* label : c_AnswerLabels)
