@@ -34,6 +34,9 @@ void ExerciseHelpController::Awake()
 
 void ExerciseHelpController::StartPlay(const std::vector<ExerciseDialogue>& dialogue)
 {
+    // A line of the dialogue it replaces may still be typing: it is dropped, not finished, so the
+    // first line of the new dialogue shows at once.
+    Platform::Tweens::Kill(m_TextCompleteToken);
     m_CurrentDialogue = dialogue;
     m_CurrentIndex = 0;
     if (m_ObjectCache)

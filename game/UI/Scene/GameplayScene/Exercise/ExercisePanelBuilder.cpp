@@ -28,7 +28,7 @@ using Platform::VerticalAlignment;
 
 constexpr std::array<const char*, 4> c_AnswerLabels = {"A", "B", "C", "D"};
 const Platform::Color c_Paper{0.98f, 0.96f, 0.90f, 1};
-constexpr glm::vec2 c_QuestionPos{-330, 40};
+constexpr glm::vec2 c_QuestionPos{-330, 130};
 constexpr glm::vec2 c_QuestionSize{1400, 800};
 
 Platform::Image* MakeDot(Platform::Transform* parent)
@@ -139,12 +139,17 @@ void BuildExercisePanels(Platform::Transform* canvas, Platform::GameObject* mana
     for (std::size_t i = 0; i < c_AnswerLabels.size(); ++i) {
         auto* button = LabelButton<ButtonEx>(std::string("Choice") + c_AnswerLabels[i], &root->GetTransform(),
                                              {810, 300 - 150.0f * static_cast<float>(i)}, {300, 120}, c_AnswerLabels[i], 56);
+        // The chosen answer's button is underlined in the accent colour.
+        Platform::Image* selected = Image("Selected", &button->GetTransform(), {0, -52}, {300, 16}, c_Accent);
+        button->UsingSelectGraphics = true;
+        button->GraphicSelected = selected;
+        selected->GetGameObject().SetActive(false);
         data.ChoiceButtons.push_back(button);
     }
-    data.PrevButton = LabelButton<Platform::Button>("PrevButton", root, {-870, -470}, {240, 80}, "上一题", 34);
-    data.NextButton = LabelButton<Platform::Button>("NextButton", root, {210, -470}, {240, 80}, "下一题", 34);
-    data.HelpButton = LabelButton<Platform::Button>("HelpButton", root, {-330, -470}, {240, 80}, "求助", 34);
-    data.SubmitButton = LabelButton<Platform::Button>("SubmitButton", root, {810, -470}, {300, 90}, "交卷", 40);
+    data.PrevButton = LabelButton<Platform::Button>("PrevButton", root, {-870, -380}, {240, 80}, "上一题", 34);
+    data.NextButton = LabelButton<Platform::Button>("NextButton", root, {210, -380}, {240, 80}, "下一题", 34);
+    data.HelpButton = LabelButton<Platform::Button>("HelpButton", root, {-330, -380}, {240, 80}, "求助", 34);
+    data.SubmitButton = LabelButton<Platform::Button>("SubmitButton", root, {810, -380}, {300, 90}, "交卷", 40);
 
     data.HelpController = BuildHelp(root);
     data.ResultController = BuildResult(canvas);

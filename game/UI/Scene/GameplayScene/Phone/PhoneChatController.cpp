@@ -207,7 +207,7 @@ void PhoneChatController::Update()
     const float velocity = m_Data.ScrollRect->Velocity().y;
     if (velocity < 0)
         button->GetGameObject().SetActive(false);
-    else if (BottomToBottomHeight() > 0 && velocity > 0)
+    else if (BottomToBottomHeight() > c_BottomSlack && velocity > 0)
         button->GetGameObject().SetActive(true);
 }
 

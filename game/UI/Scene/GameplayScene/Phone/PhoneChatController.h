@@ -38,6 +38,8 @@ public:
     static constexpr float c_AnimationTime = 0.5f;
     /// Within this of the bottom, the view follows a new message.
     static constexpr float c_FollowDistance = 10;
+    /// Content below the view smaller than this is rounding, not more to read (the bottom button).
+    static constexpr float c_BottomSlack = 0.5f;
 
     /// Makes one bubble under the given parent.
     using MessageTemplate = std::function<PhoneMessageController*(Platform::Transform* parent)>;

@@ -45,13 +45,13 @@ PhoneMessageController* MakeBubble(Platform::Transform* parent)
     root->SetPivot({0.5f, 0});
     auto* group = root->GetGameObject().AddComponent<Platform::CanvasGroup>();
 
-    Platform::Image* avatar = Image("Avatar", root, {0, 0}, {60, 60}, {1, 1, 1, 1});
+    Platform::Image* avatar = Image("Avatar", root, {0, 0}, {56, 56}, {0.78f, 0.74f, 0.92f, 1});
     TopAnchored(avatar->GetRectTransform(), {0.5f, 1}, {PhoneMessageController::c_AvatarPosX, -10});
     Platform::Image* back = Image("ContentBackGround", root, {0, 0}, {0, 0}, c_OtherBubble);
     TopAnchored(back->GetRectTransform(), {0, 1}, {PhoneMessageController::c_ContentBackGroundPosX, -30});
     Platform::Image* badge = Image("TitleBackGround", root, {0, 0}, {0, 17}, c_Accent);
     TopAnchored(badge->GetRectTransform(), {0, 1}, {PhoneMessageController::c_ContentBackGroundPosX, -6});
-    Platform::Text* title = Text("Title", root, {0, 0}, {360, 17}, "", 13, c_Text, HorizontalAlignment::Left);
+    Platform::Text* title = Text("Title", root, {0, 0}, {360, 17}, "", 14, c_Text, HorizontalAlignment::Left);
     TopAnchored(title->GetRectTransform(), {0.5f, 1}, {0, -6});
     Platform::Text* name = Text("Name", root, {0, 0}, {340, 25}, "", 18, {0.35f, 0.33f, 0.42f, 1}, HorizontalAlignment::Left);
     TopAnchored(name->GetRectTransform(), {0.5f, 1}, {0, -2});
@@ -87,8 +87,8 @@ void BuildPhonePanel(Platform::Transform* canvas, Platform::GameObject* managers
 
     Platform::Image* body = Image("Phone", panel, {0, 0}, {c_Width + 40, 1320}, c_Body);
     Platform::Transform* phone = &body->GetTransform();
-    Image("Screen", phone, {0, 0}, {c_Width, 1280}, c_Screen);
-    Image("TitleBar", phone, {0, 600}, {c_Width, 80}, {0.98f, 0.98f, 1, 1});
+    Image("Screen", phone, {0, 0}, {c_Width + 20, 1280}, c_Screen);
+    Image("TitleBar", phone, {0, 600}, {c_Width + 20, 80}, {0.98f, 0.98f, 1, 1});
     Platform::Text* titleText = Text("GroupName", phone, {0, 600}, {c_Width - 40, 80}, "", 28, c_BubbleText);
 
     Platform::RectTransform* viewport = Rect("ChatView", phone, {0, 560 - ChatRenderWindow::c_ScreenHeight / 2},

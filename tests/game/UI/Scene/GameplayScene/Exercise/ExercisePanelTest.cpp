@@ -270,3 +270,15 @@ TEST_F(ExercisePanelTest, SubmittingNothingScoresNothingWithEveryDotGrey)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExercisePanelTest, HelpAskedWhileTheOpeningLineTypesShowsItsOwnFirstLineAtOnce)
+{
+    Open(MakeQuiz());
+    EXPECT_EQ(HelpBox()->ContentText->GetText(), "开始答题。");
+    Quiz->Help();
+    EXPECT_EQ(HelpBox()->ContentText->GetText(), "第一条提示。");
+}
+
+}  // namespace
