@@ -39,4 +39,15 @@ void BlurredScreenCapture::Release(std::shared_ptr<Platform::RenderTexture>& tex
     texture.reset();
 }
 
+Platform::Routine BlurredScreenCapture::CaptureAtEndOfFrame(Platform::Ref<Platform::Component> owner,
+                                                            std::shared_ptr<Platform::RenderTexture>& target,
+                                                            Platform::Ref<Platform::RawImage> image)
+{
+    co_await Platform::EndOfFrame();
+    if (!owner)
+        co_return;
+    Release(target, image.Get());
+    target = Capture(image.Get());
+}
+
 }  // namespace Oskelt

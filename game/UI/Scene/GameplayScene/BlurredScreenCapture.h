@@ -5,6 +5,10 @@
 
 #include <memory>
 
+#include "platform/Core/Component.h"
+#include "platform/Core/Object.h"
+#include "platform/Core/Routine.h"
+
 namespace Platform {
 class RawImage;
 class RenderTexture;
@@ -20,6 +24,11 @@ public:
     /// Gives `texture` back to the pool (nothing for null) and empties it; `image` (may be null)
     /// stops showing it.
     static void Release(std::shared_ptr<Platform::RenderTexture>& texture, Platform::RawImage* image);
+    /// A routine for `owner`: at the end of this frame, releases what `target` (a field of the
+    /// owner) holds and captures into it, shown in `image`; nothing once the owner is gone.
+    static Platform::Routine CaptureAtEndOfFrame(Platform::Ref<Platform::Component> owner,
+                                                 std::shared_ptr<Platform::RenderTexture>& target,
+                                                 Platform::Ref<Platform::RawImage> image);
 };
 
 }  // namespace Oskelt

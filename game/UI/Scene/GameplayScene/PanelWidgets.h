@@ -3,6 +3,7 @@
 // deep night blue panels, the accent violet, soft white text. Positions and sizes are layout
 // units at the 2400 × 1350 reference size, from the parent's centre.
 
+#include <functional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -12,10 +13,16 @@
 
 namespace Platform {
 class Button;
+class CanvasGroup;
+class GameObject;
 class Image;
 class RectTransform;
 class Transform;
 }  // namespace Platform
+
+namespace Oskelt {
+class ScrollViewEx;
+}
 
 namespace Oskelt::PanelWidgets {
 
@@ -37,6 +44,23 @@ Platform::Text* Text(const std::string& name, Platform::Transform* parent, glm::
                      const std::string& content, float fontSize, Platform::Color color,
                      Platform::HorizontalAlignment horizontal = Platform::HorizontalAlignment::Center,
                      Platform::VerticalAlignment vertical = Platform::VerticalAlignment::Middle);
+/// A panel's root stretched over `parent`, with the canvas group it fades by, at opacity 0.
+Platform::CanvasGroup* FadingRoot(const std::string& name, Platform::Transform* parent);
+/// A shade of `color` over all of `parent` that takes the clicks meant for what lies below.
+Platform::Image* Shade(Platform::Transform* parent, Platform::Color color);
+/// A vertical list: a masked viewport with a scroll view and its content, whose top edge is the
+/// viewport's and which stretches across it.
+struct ScrollList {
+    ScrollViewEx* Scroll = nullptr;
+    Platform::RectTransform* Content = nullptr;
+};
+ScrollList VerticalScrollList(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size);
+/// A hidden, wrapping text used only to measure texts `width` wide.
+Platform::Text* MeasureText(Platform::Transform* parent, float width, float fontSize);
+/// Fades `group` to 0 (its running fades killed), then deactivates `root` and runs `afterHidden`;
+/// without a group both happen at once.
+void FadeOutThenHide(Platform::CanvasGroup* group, Platform::GameObject* root, float duration,
+                     std::function<void()> afterHidden = {});
 /// A plate with a label that takes clicks, with a button of type T on it.
 template <class T>
 T* LabelButton(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size,

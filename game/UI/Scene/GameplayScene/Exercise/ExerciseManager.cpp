@@ -3,6 +3,7 @@
 #include "game/Managers/Static/ResourcesManager.h"
 #include "game/UI/Scene/GameplayScene/Exercise/ExerciseHelpController.h"
 #include "game/UI/Scene/GameplayScene/Exercise/ExerciseResultController.h"
+#include "game/UI/Scene/GameplayScene/PanelWidgets.h"
 #include "game/Utils/ButtonEx.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Log.h"
@@ -240,18 +241,7 @@ void ExerciseManager::Submit()
 
 void ExerciseManager::ClosePanel()
 {
-    Platform::CanvasGroup* group = m_Data.CanvasGroup.Get();
-    if (group == nullptr) {
-        if (m_Data.ObjectCache)
-            m_Data.ObjectCache->SetActive(false);
-        return;
-    }
-    Platform::Tweens::KillTarget(*group);
-    const Platform::Ref<Platform::GameObject> root = m_Data.ObjectCache;
-    Platform::UiTweens::Fade(*group, 0, c_FadeTime).OnComplete([root] {
-        if (root)
-            root->SetActive(false);
-    });
+    PanelWidgets::FadeOutThenHide(m_Data.CanvasGroup.Get(), m_Data.ObjectCache.Get(), c_FadeTime);
 }
 
 std::vector<Platform::Image*> ExerciseManager::Dots() const

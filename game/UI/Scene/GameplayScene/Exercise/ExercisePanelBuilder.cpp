@@ -57,14 +57,11 @@ ExerciseHelpController* BuildHelp(Platform::Transform* parent)
 
 ExerciseResultController* BuildResult(Platform::Transform* canvas)
 {
-    Platform::RectTransform* root = FullRect("ExerciseResult", canvas);
-    auto* group = root->GetGameObject().AddComponent<Platform::CanvasGroup>();
-    group->SetAlpha(0);
+    Platform::CanvasGroup* group = FadingRoot("ExerciseResult", canvas);
+    auto* root = static_cast<Platform::RectTransform*>(&group->GetTransform());
     Platform::RawImage* blur = Rect("BlurBackGround", root, {0, 0}, {0, 0})->GetGameObject().AddComponent<Platform::RawImage>();
     blur->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    Platform::Image* shade = Image("Shade", root, {0, 0}, {0, 0}, {0.03f, 0.02f, 0.08f, 0.6f});
-    shade->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    shade->SetRaycastTarget(true);
+    Shade(root, {0.03f, 0.02f, 0.08f, 0.6f});
 
     Platform::Transform* card = &Image("Card", root, {0, 0}, {1300, 1000}, c_Panel)->GetTransform();
     Text("Title", card, {0, 420}, {1000, 80}, "答题结果", 56, c_Text);
@@ -109,12 +106,9 @@ ExerciseResultController* BuildResult(Platform::Transform* canvas)
 
 void BuildExercisePanels(Platform::Transform* canvas, Platform::GameObject* managers)
 {
-    Platform::RectTransform* root = FullRect("ExercisePanel", canvas);
-    auto* group = root->GetGameObject().AddComponent<Platform::CanvasGroup>();
-    group->SetAlpha(0);
-    Platform::Image* backdrop = Image("BackDrop", root, {0, 0}, {0, 0}, {0.10f, 0.11f, 0.16f, 0.97f});
-    backdrop->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    backdrop->SetRaycastTarget(true);
+    Platform::CanvasGroup* group = FadingRoot("ExercisePanel", canvas);
+    auto* root = static_cast<Platform::RectTransform*>(&group->GetTransform());
+    Shade(root, {0.10f, 0.11f, 0.16f, 0.97f});
 
     ExerciseManager::SceneData data;
     data.ObjectCache = &root->GetGameObject();

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "game/UI/Scene/GameplayScene/BlurredScreenCapture.h"
+#include "game/UI/Scene/GameplayScene/PanelWidgets.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Log.h"
 #include "platform/Core/Routine.h"
@@ -25,16 +26,6 @@ int UniformIndex(int count)
 {
     static std::mt19937 generator{std::random_device{}()};
     return std::uniform_int_distribution<int>(0, count - 1)(generator);
-}
-
-Platform::Routine CaptureBackdrop(Platform::Ref<ExerciseResultController> self, std::shared_ptr<Platform::RenderTexture>& target,
-                                  Platform::Ref<Platform::RawImage> image)
-{
-    co_await Platform::EndOfFrame();
-    if (!self)
-        co_return;
-    BlurredScreenCapture::Release(target, image.Get());
-    target = BlurredScreenCapture::Capture(image.Get());
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ void ExerciseResultController::Awake()
 
 void ExerciseResultController::OnEnable()
 {
-    StartRoutine(CaptureBackdrop(Platform::Ref<ExerciseResultController>(this), m_BlurRT, m_Data.BlurImage));
+    StartRoutine(BlurredScreenCapture::CaptureAtEndOfFrame(Platform::Ref<Platform::Component>(this), m_BlurRT, m_Data.BlurImage));
 }
 
 void ExerciseResultController::OnDestroy() { BlurredScreenCapture::Release(m_BlurRT, m_Data.BlurImage.Get()); }
@@ -160,21 +151,10 @@ void ExerciseResultController::Close()
 
 void ExerciseResultController::ClosePanel()
 {
-    Platform::CanvasGroup* group = m_Data.CanvasGroup.Get();
-    if (group == nullptr) {
-        if (m_Data.ObjectCache)
-            m_Data.ObjectCache->SetActive(false);
-        BlurredScreenCapture::Release(m_BlurRT, m_Data.BlurImage.Get());
-        return;
-    }
-    Platform::Tweens::KillTarget(*group);
     const Platform::Ref<ExerciseResultController> self(this);
-    Platform::UiTweens::Fade(*group, 0, c_FadeTime).OnComplete([self] {
-        if (!self)
-            return;
-        if (self->m_Data.ObjectCache)
-            self->m_Data.ObjectCache->SetActive(false);
-        BlurredScreenCapture::Release(self->m_BlurRT, self->m_Data.BlurImage.Get());
+    PanelWidgets::FadeOutThenHide(m_Data.CanvasGroup.Get(), m_Data.ObjectCache.Get(), c_FadeTime, [self] {
+        if (self)
+            BlurredScreenCapture::Release(self->m_BlurRT, self->m_Data.BlurImage.Get());
     });
 }
 

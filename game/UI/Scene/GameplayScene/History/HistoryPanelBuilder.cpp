@@ -10,7 +10,6 @@
 #include "platform/UI/CanvasGroup.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/RawImage.h"
-#include "platform/UI/RectMask.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/UI/Text.h"
 
@@ -86,32 +85,22 @@ HistoryItemController* MakeRow(Platform::Transform* parent)
 
 void BuildHistoryPanel(Platform::Transform* canvas, Platform::GameObject* managers)
 {
-    Platform::RectTransform* panel = FullRect("HistoryPanel", canvas);
-    auto* group = panel->GetGameObject().AddComponent<Platform::CanvasGroup>();
-    group->SetAlpha(0);
+    Platform::CanvasGroup* group = FadingRoot("HistoryPanel", canvas);
+    auto* panel = static_cast<Platform::RectTransform*>(&group->GetTransform());
     Platform::RawImage* blur = Rect("BlurBackGround", panel, {0, 0}, {0, 0})->GetGameObject().AddComponent<Platform::RawImage>();
     blur->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    Platform::Image* shade = Image("Shade", panel, {0, 0}, {0, 0}, {0.03f, 0.02f, 0.08f, 0.72f});
-    shade->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    shade->SetRaycastTarget(true);
+    Shade(panel, {0.03f, 0.02f, 0.08f, 0.72f});
 
     Text("Title", panel, {-1000, 600}, {300, 80}, "历史记录", 52, c_Text, HorizontalAlignment::Left);
     Platform::Text* date = Text("Date", panel, {-640, 596}, {400, 60}, "", 32, c_SoftText, HorizontalAlignment::Left);
     auto* close = LabelButton<Platform::Button>("CloseButton", panel, {1060, 600}, {160, 70}, "返回", 34);
 
-    Platform::RectTransform* viewport = Rect("List", panel, {0, -600 + HistoryLayout::VIEW_HEIGHT / 2 + 18},
-                                             {HistoryItemController::c_Width, HistoryLayout::VIEW_HEIGHT});
-    viewport->GetGameObject().AddComponent<Platform::RectMask>();
-    viewport->GetGameObject().AddComponent<Platform::Image>()->SetColor({0, 0, 0, 0});
-    auto* scroll = viewport->GetGameObject().AddComponent<ScrollViewEx>();
-    scroll->Horizontal = false;
+    const ScrollList list = VerticalScrollList("List", panel, {0, -600 + HistoryLayout::VIEW_HEIGHT / 2 + 18},
+                                               {HistoryItemController::c_Width, HistoryLayout::VIEW_HEIGHT});
+    ScrollViewEx* scroll = list.Scroll;
     scroll->MovementType = Platform::ScrollMovementType::Clamped;
     scroll->ScrollSensitivity = 60;
-    Platform::RectTransform* content = Rect("Content", viewport, {0, 0}, {0, 0});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    scroll->SetContent(content);
-    scroll->SetViewport(viewport);
+    Platform::RectTransform* content = list.Content;
 
     Platform::Image* menu = Image("ButtonMenu", content, {0, 0}, {520, 56}, {0, 0, 0, 0});
     menu->GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -123,10 +112,7 @@ void BuildHistoryPanel(Platform::Transform* canvas, Platform::GameObject* manage
         static_cast<Platform::RectTransform*>(&button->GetGameObject().GetTransform())->SetAnchors({0, 1}, {0, 1});
     menu->GetGameObject().SetActive(false);
 
-    Platform::Text* measure = Text("MeasureText", panel, {0, 0}, {HistoryLayout::MAX_WIDTH, 60}, "", c_FontSize, c_Text,
-                                   HorizontalAlignment::Left, VerticalAlignment::Top);
-    measure->SetWordWrap(true);
-    measure->SetEnabled(false);
+    Platform::Text* measure = MeasureText(panel, HistoryLayout::MAX_WIDTH, c_FontSize);
 
     auto* manager = managers->AddComponent<HistoryPanelManager>();
     HistoryPanelManager::SceneData data;

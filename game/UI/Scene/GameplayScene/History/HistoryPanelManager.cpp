@@ -9,6 +9,7 @@
 #include "game/UI/Scene/GameplayScene/GameplayManager.h"
 #include "game/UI/Scene/GameplayScene/History/HistoryItemController.h"
 #include "game/UI/Scene/GameplayScene/History/HistoryLayout.h"
+#include "game/UI/Scene/GameplayScene/PanelWidgets.h"
 #include "game/Utils/ScrollViewEx.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Log.h"
@@ -35,16 +36,6 @@ std::string TodayText()
     char text[16];
     std::strftime(text, sizeof text, "%Y/%m/%d", &local);
     return text;
-}
-
-Platform::Routine CaptureBackdrop(Platform::Ref<HistoryPanelManager> self, std::shared_ptr<Platform::RenderTexture>& target,
-                                  Platform::Ref<Platform::RawImage> image)
-{
-    co_await Platform::EndOfFrame();
-    if (!self)
-        co_return;
-    BlurredScreenCapture::Release(target, image.Get());
-    target = BlurredScreenCapture::Capture(image.Get());
 }
 
 }  // namespace
@@ -127,8 +118,8 @@ void HistoryPanelManager::ShowPanel(const std::vector<std::shared_ptr<History>>&
         m_Data.Panel->SetActive(true);
     if (m_Data.CanvasGroup)
         Platform::UiTweens::Fade(*m_Data.CanvasGroup, 1, c_FadeTime);
-    m_CaptureRoutine = StartRoutine(CaptureBackdrop(Platform::Ref<HistoryPanelManager>(this), m_BlurRT,
-                                                    m_Data.BackGroundBlurRawImage));
+    m_CaptureRoutine = StartRoutine(BlurredScreenCapture::CaptureAtEndOfFrame(Platform::Ref<Platform::Component>(this), m_BlurRT,
+                                                                              m_Data.BackGroundBlurRawImage));
 
     const Platform::Ref<HistoryPanelManager> self(this);
     CancelStack::Register(
@@ -147,21 +138,11 @@ void HistoryPanelManager::HidePanel()
         return;
     m_Show = false;
     CancelStack::Unregister(c_CancelId);
-    if (Platform::CanvasGroup* group = m_Data.CanvasGroup.Get()) {
-        Platform::Tweens::KillTarget(*group);
-        const Platform::Ref<HistoryPanelManager> self(this);
-        Platform::UiTweens::Fade(*group, 0, c_FadeTime).OnComplete([self] {
-            if (!self)
-                return;
-            if (self->m_Data.Panel)
-                self->m_Data.Panel->SetActive(false);
+    const Platform::Ref<HistoryPanelManager> self(this);
+    PanelWidgets::FadeOutThenHide(m_Data.CanvasGroup.Get(), m_Data.Panel.Get(), c_FadeTime, [self] {
+        if (self)
             self->ReleaseBlur();
-        });
-    } else {
-        if (m_Data.Panel)
-            m_Data.Panel->SetActive(false);
-        ReleaseBlur();
-    }
+    });
     if (GameplayManager* host = GameplayManager::Instance())
         host->ResumeGame();
 }

@@ -9,7 +9,6 @@
 #include "platform/Core/GameObject.h"
 #include "platform/UI/CanvasGroup.h"
 #include "platform/UI/Image.h"
-#include "platform/UI/RectMask.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/UI/Text.h"
 
@@ -78,12 +77,9 @@ PhoneMessageController* MakeBubble(Platform::Transform* parent)
 
 void BuildPhonePanel(Platform::Transform* canvas, Platform::GameObject* managers)
 {
-    Platform::RectTransform* panel = FullRect("PhonePanel", canvas);
-    auto* group = panel->GetGameObject().AddComponent<Platform::CanvasGroup>();
-    group->SetAlpha(0);
-    Platform::Image* shade = Image("Shade", panel, {0, 0}, {0, 0}, {0.02f, 0.02f, 0.06f, 0.55f});
-    shade->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    shade->SetRaycastTarget(true);  // the stage below takes no clicks while the phone is up
+    Platform::CanvasGroup* group = FadingRoot("PhonePanel", canvas);
+    auto* panel = static_cast<Platform::RectTransform*>(&group->GetTransform());
+    Shade(panel, {0.02f, 0.02f, 0.06f, 0.55f});  // the stage below takes no clicks while the phone is up
 
     Platform::Image* body = Image("Phone", panel, {0, 0}, {c_Width + 40, 1320}, c_Body);
     Platform::Transform* phone = &body->GetTransform();
@@ -91,29 +87,18 @@ void BuildPhonePanel(Platform::Transform* canvas, Platform::GameObject* managers
     Image("TitleBar", phone, {0, 600}, {c_Width + 20, 80}, {0.98f, 0.98f, 1, 1});
     Platform::Text* titleText = Text("GroupName", phone, {0, 600}, {c_Width - 40, 80}, "", 28, c_BubbleText);
 
-    Platform::RectTransform* viewport = Rect("ChatView", phone, {0, 560 - ChatRenderWindow::c_ScreenHeight / 2},
-                                             {c_Width, ChatRenderWindow::c_ScreenHeight});
-    viewport->GetGameObject().AddComponent<Platform::RectMask>();
-    Platform::Image* hit = viewport->GetGameObject().AddComponent<Platform::Image>();
-    hit->SetColor({0, 0, 0, 0});
-    auto* scroll = viewport->GetGameObject().AddComponent<ScrollViewEx>();
-    scroll->Horizontal = false;
+    const ScrollList list = VerticalScrollList("ChatView", phone, {0, 560 - ChatRenderWindow::c_ScreenHeight / 2},
+                                               {c_Width, ChatRenderWindow::c_ScreenHeight});
+    ScrollViewEx* scroll = list.Scroll;
     scroll->ScrollSensitivity = 40;
-    Platform::RectTransform* content = Rect("Content", viewport, {0, 0}, {0, ChatRenderWindow::c_InitHeight});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    scroll->SetContent(content);
-    scroll->SetViewport(viewport);
+    list.Content->SetSizeDelta({0, ChatRenderWindow::c_InitHeight});
 
     auto* bottom = LabelButton<Platform::Button>("BottomButton", phone, {c_Width / 2 - 60, -480}, {80, 60}, "↓", 30);
     bottom->GetGameObject().SetActive(false);
     auto* close = LabelButton<ButtonEx>("CloseButton", phone, {0, -585}, {240, 70}, "关闭手机", 28);
     close->GetGameObject().SetActive(false);
 
-    Platform::Text* measure = Text("MeasureText", panel, {0, 0}, {PhoneChatController::c_MessageMaxWidth, 100}, "",
-                                   c_MeasureFontSize, c_BubbleText, HorizontalAlignment::Left, VerticalAlignment::Top);
-    measure->SetWordWrap(true);
-    measure->SetEnabled(false);
+    Platform::Text* measure = MeasureText(panel, PhoneChatController::c_MessageMaxWidth, c_MeasureFontSize);
 
     auto* phoneManager = managers->AddComponent<PhoneManager>();
     phoneManager->SetSceneData(&panel->GetGameObject(), group, close);
