@@ -195,3 +195,38 @@ TEST_F(PhonePanelTest, TheCloseButtonActsOnItsFirstPressOnly)
 }
 
 }  // namespace
+
+#include "game/UI/Scene/GameplayScene/PanelWidgets.h"
+#include "game/UI/Scene/GameplayScene/Phone/FriendListManager.h"
+#include "game/UI/Scene/GameplayScene/Phone/FriendShowerController.h"
+
+namespace {
+
+TEST_F(PhonePanelTest, TheChatListStacksItsRowsAndARowOpensItsChat)
+{
+    using namespace Oskelt::PanelWidgets;
+    Platform::RectTransform* content = Rect("FriendList", &FindObject("GameplayCanvas")->GetTransform(), {0, 0}, {400, 0});
+    auto* list = content->GetGameObject().AddComponent<Oskelt::FriendListManager>();
+    list->SetSceneData(
+        [](Platform::Transform* parent) {
+            auto* button = LabelButton<Oskelt::ButtonEx>("Friend", parent, {0, 0}, {400, 120}, "");
+            auto* row = button->GetGameObject().AddComponent<Oskelt::FriendShowerController>();
+            row->SetSceneData(static_cast<Platform::RectTransform*>(&button->GetTransform()),
+                              button->GetGameObject().GetTransform().Children().front()->GetGameObject().GetComponent<Platform::Text>(),
+                              button);
+            return row;
+        },
+        content);
+    auto second = Chat(2);
+    second->ID = "corvel";
+    list->Show({Chat(3), second});
+    EXPECT_FLOAT_EQ(content->SizeDelta().y, 240);
+    const auto rows = list->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FLOAT_EQ(rows[1]->TransformCache()->AnchoredPosition().y, -120);
+    EXPECT_TRUE(Log.Contains(Platform::LogLevel::Info, "Initializing FriendShowerController with chat data ID: corvel"));
+    rows[1]->Open();
+    EXPECT_EQ(View->CurrentData(), second);
+}
+
+}  // namespace
