@@ -120,6 +120,7 @@ void ExerciseManager::RefreshUI()
         // A missing picture leaves the blank sheet.
         if (auto sprite = ResourcesManager::GetSprite(question.QuestionSprite.ValueOrEmpty())) {
             image->SetSprite(std::move(sprite));
+            image->SetColor({1, 1, 1, 1});
             image->SetNativeSize();
         }
     }
@@ -153,6 +154,7 @@ void ExerciseManager::ShowMarkers(const QuestionData& question, int answer)
             // Without its picture the marker keeps its flat colour and size.
             if (sprite) {
                 mark->SetSprite(sprite);
+                mark->SetColor({1, 1, 1, 1});
                 mark->SetNativeSize();
             }
             Place(*mark, question.AnswerPos.ToVec2());
