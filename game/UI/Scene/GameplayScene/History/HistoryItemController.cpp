@@ -80,8 +80,12 @@ void HistoryItemController::SetData(const std::shared_ptr<History>& entry, float
         return;
     if (Platform::RectTransform* rect = m_Data.RectTransform.Get())
         rect->SetSizeDelta({c_Width, entry->TextSizeDelta.y + HistoryLayout::c_RowPadding + addHeight});
-    if (entry == m_History)
+    if (entry == m_History) {
+        // Measured again after a font change: the row takes the new rendered size.
+        if (!entry->IsRenderSize)
+            m_ShouldResize = true;
         return;
+    }
     m_History = entry;
     const Platform::Color color = entry->IsChioce ? c_ChoiceColor : Platform::Color{1, 1, 1, 1};
     if (m_Data.NameText) {

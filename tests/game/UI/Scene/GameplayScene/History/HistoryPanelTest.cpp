@@ -99,11 +99,16 @@ TEST_F(HistoryPanelTest, AFontChangeMakesEveryEntryMeasureAgain)
     Engine().Get<Oskelt::HistoryModel>().HistoryList = List;
     Panel->ShowPanel(Engine().Get<Oskelt::HistoryModel>().HistoryList);
     Run(0.2);
+    EXPECT_TRUE(List.back()->IsRenderSize);
     Engine().Get<Oskelt::HistoryModel>().OnFontChanged();
     EXPECT_FALSE(List[0]->HasGeneratedSize);
+    EXPECT_FALSE(List.back()->IsRenderSize);
     Panel->UpdateItemHeights();
+    Panel->DisplayVisibleItems();
     EXPECT_TRUE(List[0]->HasGeneratedSize);
     EXPECT_GT(List[0]->TextSizeDelta.y, 0);
+    Frame();
+    EXPECT_TRUE(List.back()->IsRenderSize) << "a drawn row takes its rendered size again";
 }
 
 TEST_F(HistoryPanelTest, ChoosingAnEntryGrowsItsRowAndShowsTheMenuUnderItAndChoosingAgainUndoes)
