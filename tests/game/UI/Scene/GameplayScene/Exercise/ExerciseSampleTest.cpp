@@ -1,5 +1,6 @@
 // The quiz's sample frame: the first question of Episode 1's quiz answered, its help line typed in
-// the quiz's own dialog box. Writes "quiz-sample.png" in build/tests/.
+// the quiz's own dialog box, then its result. Writes "quiz-sample.png" and "quiz-result-sample.png"
+// in build/tests/.
 
 #include "game/UI/Scene/GameplayScene/Exercise/ExerciseManager.h"
 #include "game/UI/Scene/GameplayScene/PanelSampleSupport.h"
@@ -31,6 +32,12 @@ TEST_F(PanelSampleFixture, QuizSample)
     const auto shot = Shoot("quiz-sample.png");
     const Platform::Color32 paper = At(*shot, {-330 - 600, 40});
     EXPECT_GT(paper.R, 200) << "the question sheet";
+
+    panel->Submit();
+    Run(0.8);
+    const auto result = Shoot("quiz-result-sample.png");
+    const Platform::Color32 card = At(*result, {0, 300});
+    EXPECT_LT(card.R, 80) << "the result card";
     EXPECT_EQ(Log.Count(Platform::LogLevel::Error), 0);
 }
 
