@@ -367,7 +367,7 @@ TEST(CommandVocabularyTest, CommandsWhoseViewsAreNotBuiltYetRefuseToRunInsteadOf
                             "ModifyCamera", "RemoveCamera", "BlackEdge", "Eyelid", "AddBackGround", "ModifyBackGround",
                             "RemoveBackGround", "AddCharacter", "ModifyCharacter", "RemoveCharacter", "AddImage", "ModifyImage",
                             "RemoveImage", "AddOutput", "ModifyOutput", "RemoveOutput", "StartSplitScreen", "ShowSundrel",
-                            "HideSundrel", "OpenPhone", "OpenChat", "AddMessage", "ClosePhone", "StartExercise"};
+                            "HideSundrel"};
     for (const char* name : notYet) {
         SCOPED_TRACE(name);
         const CommandClassInfo* info = CommandRegistry::Find(name);
