@@ -17,6 +17,7 @@
 #include "game/VNCore/Command/Scene/AddScene.h"
 #include "game/VNCore/Command/ShowEpisodeCover.h"
 #include "game/VNCore/SharedData/Character/CharacterData.h"
+#include "game/VNCore/SharedData/ExerciseData.h"
 #include "platform/Json/Dictionary.h"
 #include "tests/game/VNScripts/PoseTags.h"
 
@@ -81,15 +82,13 @@ public:
         } else if (const auto* line = dynamic_cast<const Say*>(&command)) {
             VisitLine(*line, index);
         } else if (const auto* message = dynamic_cast<const AddMessage*>(&command)) {
-            const Platform::NullableString& avatar =
-                Platform::IsNullOrEmpty(message->AvatarFileName) ? message->Name : message->AvatarFileName;
-            AddPrefixed(ResourceKind::Picture, "Avatar/", avatar, index);
+            Add(ResourceKind::Picture, AddMessage::AvatarPath(message->AvatarFileName, message->Name), index);
         } else if (const auto* music = dynamic_cast<const PlayBackGroundMusic*>(&command)) {
             AddPrefixed(ResourceKind::Music, "BGM/", music->Path, index);  // none: the music only stops
         } else if (const auto* scene = dynamic_cast<const AddScene*>(&command)) {
             AddPrefixed(ResourceKind::SceneTemplate, "Scene/", scene->SceneName, index);
         } else if (const auto* quiz = dynamic_cast<const StartExercise*>(&command)) {
-            AddPrefixed(ResourceKind::Quiz, "Exercise/", quiz->ExerciseName, index);
+            Add(ResourceKind::Quiz, ExerciseDataObject::PathOf(quiz->ExerciseName.ValueOrEmpty()), index);
         }
     }
 

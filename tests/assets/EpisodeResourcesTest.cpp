@@ -1,5 +1,5 @@
 // The episodes against the application package: every picture, piece of music, scene template and
-// quiz that a command of Episode 1 or 2 names, prefixed as that command prefixes it, must be found
+// quiz (with its question pictures) that a command of Episode 1 or 2 names, prefixed as that command prefixes it, must be found
 // by the game's own asset store (assets/ and the generated root) or template registry, so a missing
 // one fails here instead of showing a miss in play. The list of what was checked is written to
 // build/tests/episode-resources.txt.
@@ -25,6 +25,7 @@
 #include "game/VNCore/Command/Phone/AddMessage.h"
 #include "game/VNCore/Command/PlayBackGroundMusic.h"
 #include "game/VNCore/Command/Say.h"
+#include "game/VNCore/SharedData/ExerciseData.h"
 #include "game/VNScripts/Episode01.h"
 #include "game/VNScripts/Episode02.h"
 #include "platform/Assets/AssetStore.h"
@@ -127,20 +128,25 @@ TEST_F(EpisodeResourcesTest, EverySceneTemplateTheEpisodesNameIsRegisteredByTheG
     EXPECT_EQ(missing, std::vector<std::string>{}) << "scene templates the game does not register:" << Join(missing);
 }
 
-TEST_F(EpisodeResourcesTest, EveryQuizTheEpisodesNameIsInThePackage)
+TEST_F(EpisodeResourcesTest, EveryQuizTheEpisodesNameReadsWithItsQuestionPicturesInThePackage)
 {
+    const std::string folder = ExerciseDataObject::PathOf("");
     std::vector<std::string> all, missing;
     for (const Episode& episode : s_Episodes)
         for (const std::string& path : episode.Resources.Of(ResourceKind::Quiz)) {
             all.push_back(episode.Name + std::string(" ") + path);
-            if (!InPackage(Platform::AssetKind::Data, path))
-                missing.push_back(all.back());
+            // Read as the quiz command reads it when the script is set.
+            const std::shared_ptr<ExerciseData> quiz = ExerciseDataObject::Load(path.substr(folder.size()));
+            if (!quiz || quiz->Questions.empty()) {
+                missing.push_back(all.back() + ": missing, damaged or without questions");
+                continue;
+            }
+            for (const QuestionData& question : quiz->Questions)
+                if (!InPackage(Platform::AssetKind::Picture, question.QuestionSprite.ValueOrEmpty()))
+                    missing.push_back(all.back() + ": question picture " + question.QuestionSprite.ValueOrEmpty());
         }
     ASSERT_FALSE(all.empty());
-    // Until the quizzes are written the package holds none: say so without failing.
-    if (Platform::AssetStore::Shared().List(Platform::AssetKind::Data, "Exercise").empty())
-        GTEST_SKIP() << "the package holds no quiz yet; the episodes need:" << Join(missing);
-    EXPECT_EQ(missing, std::vector<std::string>{}) << "quizzes not in the package:" << Join(missing);
+    EXPECT_EQ(missing, std::vector<std::string>{}) << "quizzes the episodes cannot use:" << Join(missing);
 }
 
 // The paths the story's outline promises for each episode; the scan of the built lists must find
