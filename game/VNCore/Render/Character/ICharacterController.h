@@ -1,0 +1,31 @@
+#pragma once
+// The pose renderer of a stage character: renders the character's current pose into a texture of
+// the character's size and changes the pose over a duration.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "game/VNCore/Architecture/__Abstractions__/IDisposable.h"
+
+namespace Platform {
+class RenderTexture;
+}
+
+namespace Oskelt {
+
+class ICharacterController : public IDisposable {
+public:
+    /// The pose texture, brought up to date (drawn only when the pose changed since the last call).
+    virtual std::shared_ptr<Platform::RenderTexture> GetTexture() = 0;
+    /// The character's size in pixels.
+    virtual glm::ivec2 GetSize() const = 0;
+    /// Changes the pose over `duration` (tween id `completeToken`).
+    virtual void SetPose(const std::string& poseName, float duration, int completeToken) = 0;
+    /// Changes whenever the pose texture's content changes (what the stage character redraws by).
+    virtual std::uint64_t TextureVersion() = 0;
+};
+
+}  // namespace Oskelt
