@@ -279,11 +279,7 @@ TEST(CommandVocabularyTest, EveryClassHasItsBaseCapabilitiesAndDrawsItsTokensWhe
 
 TEST(CommandVocabularyTest, CommandsWhoseViewsAreNotBuiltYetRefuseToRunInsteadOfPretending)
 {
-    const char* notYet[] = {"AddScene", "RemoveScene", "SetDefaultScene", "SetSceneCamera", "SetSceneOutput", "AddCamera",
-                            "ModifyCamera", "RemoveCamera", "BlackEdge", "Eyelid", "AddBackGround", "ModifyBackGround",
-                            "RemoveBackGround", "AddCharacter", "ModifyCharacter", "RemoveCharacter", "AddImage", "ModifyImage",
-                            "RemoveImage", "AddOutput", "ModifyOutput", "RemoveOutput", "StartSplitScreen", "ShowSundrel",
-                            "HideSundrel", "Say", "ShowDialogBox", "HideDialogBox", "AddChoice", "ShowChoice", "ClearChoice",
+    const char* notYet[] = {"Say", "ShowDialogBox", "HideDialogBox", "AddChoice", "ShowChoice", "ClearChoice",
                             "ShowEpisodeCover", "PlayBackGroundMusic", "OpenPhone", "OpenChat", "AddMessage", "ClosePhone",
                             "StartExercise"};
     for (const char* name : notYet) {
