@@ -261,7 +261,7 @@ void VNSceneController::ReGenerateCommandBuffer()
         commands.SetProjectionMatrix(camera->CurrentCamera->ProjectionMatrix());
         commands.SetViewMatrix(camera->CurrentCamera->WorldToCameraMatrix());
         for (VNBackGroundController* backGround : backGrounds)
-            if (backGround->CurrentRenderer != nullptr && backGround->IsActiveAndEnabled())
+            if (backGround->CurrentRenderer != nullptr && backGround->CurrentSprite() && backGround->IsActiveAndEnabled())
                 if (Platform::Renderer* renderer = *backGround->CurrentRenderer)
                     commands.DrawRenderer(renderer, renderer->SharedMaterial(), 0, 1);
         Platform::Graphics::ExecuteCommandBuffer(commands);
