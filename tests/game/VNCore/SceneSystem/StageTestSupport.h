@@ -36,9 +36,11 @@
 #include "platform/Render/TextureAssets.h"
 #include "platform/Tween/Tweens.h"
 #include "platform/UI/Canvas.h"
+#include "platform/UI/RawImage.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/UI/UISystem.h"
 #include "tests/game/Fakes/CallLog.h"
+#include "tests/platform/Render/RenderTestSupport.h"
 #include "tests/game/Fakes/RecordingViews.h"
 
 namespace StageTest {
@@ -122,8 +124,8 @@ public:
 
         Platform::GameObject* canvas = Platform::GameObject::CreateWith<Platform::RectTransform>("Canvas");
         canvas->AddComponent<Platform::Canvas>();
-        MainOutput = MakeOutputParent("MainOutput", canvas, screen);
-        SundrelOutput = MakeOutputParent("SundrelOutput", canvas, screen);
+        MainOutput = MakeOutputParent("MainOutput", canvas, screen, true);
+        SundrelOutput = MakeOutputParent("SundrelOutput", canvas, screen, false);
         Engine->MainOutput = MainOutput;
         Engine->SundrelOutput = SundrelOutput;
         m_Handler = runtime.AddPhaseHandler(Platform::FramePhase::PerFrameEvent, [this] {
@@ -166,7 +168,8 @@ public:
     Oskelt::StateModel& State() { return Engine->Get<Oskelt::StateModel>(); }
 
 private:
-    static Platform::Transform* MakeOutputParent(const char* name, Platform::GameObject* canvas, glm::ivec2 screen)
+    static Platform::Transform* MakeOutputParent(const char* name, Platform::GameObject* canvas, glm::ivec2 screen,
+                                                 bool blackBackdrop)
     {
         Platform::GameObject* object = Platform::GameObject::CreateWith<Platform::RectTransform>(name, &canvas->GetTransform());
         auto& rect = static_cast<Platform::RectTransform&>(object->GetTransform());
@@ -174,8 +177,17 @@ private:
         rect.SetSizeDelta({2400, 1350});
         // An output of 2400 × 1350 units fills the screen.
         rect.SetLocalScale(glm::vec3(static_cast<float>(screen.y) / 1350.0f));
-        // Sibling 0 belongs to the parent's own first child; outputs stack from 1.
-        Platform::GameObject::CreateWith<Platform::RectTransform>("Backdrop", &rect);
+        // Sibling 0 belongs to the parent's own first child, as the host lays it out: behind the
+        // story's outputs an opaque black backdrop, so the screen the split screen uncovers is black.
+        Platform::GameObject* backdrop = Platform::GameObject::CreateWith<Platform::RectTransform>("Backdrop", &rect);
+        if (blackBackdrop) {
+            auto& backdropRect = static_cast<Platform::RectTransform&>(backdrop->GetTransform());
+            backdropRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            backdropRect.SetSizeDelta({2400, 1350});
+            auto* image = backdrop->AddComponent<Platform::RawImage>();
+            image->SetColor({0, 0, 0, 1});
+            image->SetRaycastTarget(false);
+        }
         return &rect;
     }
 
@@ -232,7 +244,7 @@ protected:
 /// The software renderer with an offscreen window of `Screen`.
 class GlStageTest : public testing::Test {
 protected:
-    static constexpr glm::ivec2 Screen{480, 270};
+    static constexpr glm::ivec2 Screen{640, 360};
 
     GlStageTest()
     {
