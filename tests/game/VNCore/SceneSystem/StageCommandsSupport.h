@@ -26,6 +26,7 @@
 #include "game/VNCore/Command/Scene/SetDefaultScene.h"
 #include "game/VNCore/Command/Scene/SetSceneCamera.h"
 #include "game/VNCore/Command/Scene/SetSceneOutput.h"
+#include "game/VNCore/Command/Wait/Wait.h"
 
 namespace StageTest {
 

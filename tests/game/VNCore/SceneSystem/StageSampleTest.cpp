@@ -53,14 +53,8 @@ TEST_F(StageSampleTest, TheComposedStageRendersHeadless)
     Stage->Play(script);
     Stage->Frames(2.25, 0.25);
 
+    WriteScreen(std::filesystem::current_path() / "stage-sample.png");
     const auto pixels = ReadScreen();
-    std::vector<uint8_t> rgba;
-    rgba.reserve(pixels.size() * 4);
-    for (const Platform::Color32& p : pixels)
-        rgba.insert(rgba.end(), {p.R, p.G, p.B, 255});
-    const auto png = Platform::Png::Encode(Screen.x, Screen.y, 4, rgba);
-    std::ofstream(std::filesystem::current_path() / "stage-sample.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 
     // The two halves are 800 of 2400 units wide, centred 1000 units apart, on black.
     const int unit = Screen.x / 24;  // 100 units

@@ -270,6 +270,18 @@ protected:
         copy.ReadPixels({0, 0, Screen.x, Screen.y}, 0, 0);
         return copy.GetPixels32();
     }
+    /// Writes the screen as an opaque PNG file.
+    void WriteScreen(const std::filesystem::path& file)
+    {
+        std::vector<uint8_t> rgba;
+        for (const Platform::Color32& p : ReadScreen())
+            rgba.insert(rgba.end(), {p.R, p.G, p.B, 255});
+        const auto png = Platform::Png::Encode(Screen.x, Screen.y, 4, rgba);
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(png.data(), 1, png.size(), out);
+        std::fclose(out);
+    }
     /// The screen pixel at (x, y) from the bottom left.
     static Platform::Color32 At(const std::vector<Platform::Color32>& pixels, int x, int y)
     {
