@@ -210,6 +210,8 @@ void Camera::RenderAll()
 {
     for (Camera* camera : AllCameras()) {
         try {
+            if (camera->m_RenderFilter && !camera->m_RenderFilter())
+                continue;
             camera->Render();
         } catch (const std::exception& error) {
             Log::Error("Camera " + camera->GetGameObject().Name() + " failed: " + error.what());

@@ -6,6 +6,7 @@
 // along its +z.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,9 @@ public:
     void RemoveCommandBuffer(const std::shared_ptr<CommandBuffer>& commands);
     /// Renders now into the target.
     void Render() const;
+    /// A test run right before each frame's rendering of this camera: false leaves the target as
+    /// it is this frame (a camera whose picture did not change need not draw it again).
+    void SetRenderFilter(std::function<bool()> filter) { m_RenderFilter = std::move(filter); }
 
     /// Every active, enabled camera in rendering order.
     static std::vector<Camera*> AllCameras();
@@ -102,6 +106,7 @@ private:
     uint32_t m_CullingMask = 0xffffffffu;
     std::shared_ptr<RenderTexture> m_Target;
     std::vector<std::shared_ptr<CommandBuffer>> m_AfterDraw;
+    std::function<bool()> m_RenderFilter;
     float m_Depth = 0;
     CameraClearFlags m_ClearFlags = CameraClearFlags::SolidColor;
     Color m_Background{0, 0, 0, 0};

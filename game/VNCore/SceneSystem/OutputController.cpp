@@ -29,8 +29,9 @@ void OutputController::Init()
 {
     OutputRT = std::make_shared<Platform::RenderTexture>(c_Width, c_Height);
     CrossFadeRT = std::make_shared<Platform::RenderTexture>(c_Width, c_Height);
+    // The cross-fade texture is mixed in only while a camera switch runs (BeginCrossFade), so an
+    // output that never switches never makes its storage.
     m_Material = StageMaterials::NewOutput();
-    m_Material->SetTexture(ShaderKeywords::CrossFadeTextureShaderID, CrossFadeRT);
     m_Material->SetFloat(ShaderKeywords::CrossFadeProgressShaderID, 0);
     if (OutputImage != nullptr) {
         OutputImage->SetTexture(OutputRT);
@@ -45,6 +46,21 @@ void OutputController::SetCrossFadeProgress(float progress)
 {
     if (m_Material)
         m_Material->SetFloat(ShaderKeywords::CrossFadeProgressShaderID, progress);
+}
+
+void OutputController::BeginCrossFade()
+{
+    if (m_Material)
+        m_Material->SetTexture(ShaderKeywords::CrossFadeTextureShaderID, CrossFadeRT);
+}
+
+void OutputController::EndCrossFade()
+{
+    SetCrossFadeProgress(0);
+    if (m_Material)
+        m_Material->SetTexture(ShaderKeywords::CrossFadeTextureShaderID, nullptr);
+    if (CrossFadeRT)
+        CrossFadeRT->Release();
 }
 
 bool OutputController::CanSplit() const

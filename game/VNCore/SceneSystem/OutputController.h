@@ -1,8 +1,9 @@
 #pragma once
 // A screen output: a raw image on the user interface that shows the texture a stage scene's
 // current camera renders into. It owns that texture and the cross-fade texture a new camera
-// renders into during a camera switch (each 2400 × 1350; storage is made on first use), a
-// material of its own that mixes the two, and the two halves of the split-screen transition.
+// renders into during a camera switch (each 2400 × 1350; storage is made on first use, and the
+// cross-fade texture's is freed again when a switch ends), a material of its own that mixes the
+// two, and the two halves of the split-screen transition.
 
 #include <memory>
 
@@ -60,6 +61,10 @@ public:
     void StartSplitScreenRight(int completeToken);
     /// Sets the cross-fade share of CrossFadeRT (0: OutputRT only).
     void SetCrossFadeProgress(float progress);
+    /// Starts mixing CrossFadeRT in (a camera switch begins).
+    void BeginCrossFade();
+    /// Ends the mix and frees CrossFadeRT's storage until the next switch.
+    void EndCrossFade();
     /// Releases both textures.
     void ReleaseTextures();
 

@@ -4,6 +4,7 @@
 // and draws its camera effects (letterbox bars, eyelids) over what it rendered, into its own
 // target only. A camera with no target texture renders nothing: never the screen.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,10 @@ public:
 
     /// Last signature of what the multiply texture shows (the scene redraws it only on change).
     std::uint64_t MultiplySignature = 0;
+    /// True when what the camera would draw differs from what its target holds (it redraws only then).
+    bool NeedsRender();
+    /// Counts the frames the camera drew (tests and diagnostics).
+    int RenderCount() const { return m_RenderCount; }
 
 protected:
     void Awake() override;
@@ -73,8 +78,15 @@ protected:
 private:
     void ApplyEnabled();
 
+    std::uint64_t Signature() const;
+
     bool m_Rendering = true;
     std::shared_ptr<Platform::CommandBuffer> m_EffectCommands;
+    std::uint64_t m_RenderedSignature = 0;
+    const Platform::RenderTexture* m_RenderedTarget = nullptr;
+    std::uint64_t m_RenderedTargetVersion = 0;
+    bool m_JustRendered = false;
+    int m_RenderCount = 0;
 };
 
 }  // namespace Oskelt

@@ -16,6 +16,7 @@
 #include "platform/Core/Transform.h"
 #include "platform/Render/Graphics.h"
 #include "platform/Render/RenderTexture.h"
+#include "platform/Render/Texture.h"
 #include "platform/Tween/EaseType.h"
 #include "platform/Tween/Tweens.h"
 
@@ -176,7 +177,7 @@ void VNCharacterController::UpdateQuad()
     if (sizeChanged || version != m_CopiedVersion || m_BlurSize != m_CopiedBlur) {
         if (sizeChanged)
             m_BlurTexture = std::make_shared<Platform::RenderTexture>(copyWidth, copyHeight);
-        const std::shared_ptr<Platform::RenderTexture> pose = m_CharacterController->GetTexture();
+        const std::shared_ptr<Platform::Texture> pose = m_CharacterController->GetDrawSource();
         const glm::vec2 scale(static_cast<float>(width) / size.x, static_cast<float>(height) / size.y);
         Platform::Graphics::Blit(pose.get(), m_BlurTexture.get(), scale, (glm::vec2(1) - scale) * 0.5f);
         if (m_BlurSize > 0.001f)

@@ -1,8 +1,7 @@
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 
-#include <bit>
-
 #include "game/Plugins/Kalm/KalmCore.h"
+#include "game/VNCore/Render/RenderSignature.h"
 #include "game/VNCore/Render/ShaderKeywords.h"
 #include "game/VNCore/SceneSystem/VNBackGroundController.h"
 #include "game/VNCore/SceneSystem/VNCameraController.h"
@@ -56,29 +55,6 @@ void RemoveFrom(Platform::Dictionary<std::string, Platform::Ref<T>>& dict, const
         return;
     if (object != nullptr)
         Platform::Object::Destroy(&object->GetGameObject());
-}
-
-void Mix(std::uint64_t& hash, std::uint64_t value)
-{
-    hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
-}
-
-void MixMatrix(std::uint64_t& hash, const glm::mat4& matrix)
-{
-    for (int i = 0; i < 16; ++i)
-        Mix(hash, std::bit_cast<std::uint32_t>((&matrix[0][0])[i]));
-}
-
-void MixValue(std::uint64_t& hash, int id, const Platform::PropertyValue& value)
-{
-    Mix(hash, static_cast<std::uint64_t>(id));
-    if (const float* number = std::get_if<float>(&value))
-        Mix(hash, std::bit_cast<std::uint32_t>(*number));
-    else if (const auto* texture = std::get_if<std::shared_ptr<Platform::Texture>>(&value))
-        Mix(hash, reinterpret_cast<std::uintptr_t>(texture->get()));
-    else if (const auto* vector = std::get_if<glm::vec4>(&value))
-        for (int i = 0; i < 4; ++i)
-            Mix(hash, std::bit_cast<std::uint32_t>((*vector)[i]));
 }
 
 }  // namespace
@@ -229,19 +205,18 @@ void VNSceneController::SetLayer(int layer)
 
 std::uint64_t VNSceneController::MultiplySignature(const VNCameraController& camera) const
 {
-    std::uint64_t hash = 1469598103934665603ull;
-    MixMatrix(hash, camera.CurrentCamera->ProjectionMatrix() * camera.CurrentCamera->WorldToCameraMatrix());
+    RenderSignature signature;
+    signature.Add(camera.CurrentCamera->ProjectionMatrix() * camera.CurrentCamera->WorldToCameraMatrix());
     for (const auto& [key, backGround] : m_BackGronudDict) {
         if (!backGround || backGround->CurrentRenderer == nullptr || !backGround->IsActiveAndEnabled())
             continue;
         const TextureRenderer& quad = *backGround->CurrentRenderer;
-        MixMatrix(hash, quad.GetTransform().LocalToWorldMatrix());
-        for (float channel : {quad.Color.R, quad.Color.G, quad.Color.B, quad.Color.A, quad.Size.x, quad.Size.y})
-            Mix(hash, std::bit_cast<std::uint32_t>(channel));
-        for (const auto& entry : quad.PropertyBlock->Values().Entries())
-            MixValue(hash, entry.Id, entry.Value);
+        signature.Add(quad.GetTransform().LocalToWorldMatrix());
+        signature.Add(quad.Color);
+        signature.Add(quad.Size.x), signature.Add(quad.Size.y);
+        signature.Add(quad.PropertyBlock->Values());
     }
-    return hash;
+    return signature.Value();
 }
 
 void VNSceneController::ReGenerateCommandBuffer()

@@ -27,8 +27,10 @@ void SetSceneCamera::Execute()
     Platform::Ref<VNCameraController> oldRef(scene.CurrentCamera);
     Platform::Ref<VNCameraController> newRef(&next);
     Platform::Ref<OutputController> outputRef(scene.CurrentOutput);
-    if (OutputController* output = outputRef.Get())
+    if (OutputController* output = outputRef.Get()) {
+        output->BeginCrossFade();
         next.SetTargetTexture(output->CrossFadeRT);
+    }
     next.SetRendering(true);
     auto progress = std::make_shared<float>(0.0f);
     auto update = [sceneRef, newRef, outputRef, progress](float value) {
@@ -41,8 +43,6 @@ void SetSceneCamera::Execute()
     };
     auto finish = [sceneRef, oldRef, newRef, outputRef] {
         OutputController* output = outputRef.Get();
-        if (output != nullptr)
-            output->SetCrossFadeProgress(0);
         if (VNSceneController* owner = sceneRef.Get())
             owner->CurrentCamera = newRef.Get();
         if (VNCameraController* old = oldRef.Get())
@@ -50,6 +50,8 @@ void SetSceneCamera::Execute()
                 old->SetRendering(false);
         if (VNCameraController* camera = newRef.Get())
             camera->SetTargetTexture(output != nullptr ? output->OutputRT : nullptr);
+        if (output != nullptr)
+            output->EndCrossFade();
     };
     if (Duration <= 0) {
         update(1);

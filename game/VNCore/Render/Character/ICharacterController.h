@@ -9,10 +9,8 @@
 #include <glm/vec2.hpp>
 
 #include "game/VNCore/Architecture/__Abstractions__/IDisposable.h"
+#include "platform/Render/RenderTexture.h"
 
-namespace Platform {
-class RenderTexture;
-}
 
 namespace Oskelt {
 
@@ -26,6 +24,9 @@ public:
     virtual void SetPose(const std::string& poseName, float duration, int completeToken) = 0;
     /// Changes whenever the pose texture's content changes (what the stage character redraws by).
     virtual std::uint64_t TextureVersion() = 0;
+    /// The picture the stage character copies from: the pose texture, or a texture that shows the
+    /// same (stretched over the character's size) and saves drawing it.
+    virtual std::shared_ptr<Platform::Texture> GetDrawSource() { return GetTexture(); }
 };
 
 }  // namespace Oskelt

@@ -1,13 +1,12 @@
 #include "game/VNCore/Render/Character/LayeredCharacterController.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <stdexcept>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "game/Managers/Static/ResourcesManager.h"
+#include "game/VNCore/Render/RenderSignature.h"
 #include "game/VNCore/SharedData/Character/CharacterData.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
@@ -20,21 +19,6 @@
 #include "platform/Tween/Tweens.h"
 
 namespace Oskelt {
-namespace {
-
-void Mix(std::uint64_t& hash, std::uint64_t value)
-{
-    hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
-}
-
-void MixFloats(std::uint64_t& hash, const float* values, int count)
-{
-    for (int i = 0; i < count; ++i)
-        Mix(hash, std::bit_cast<std::uint32_t>(values[i]));
-}
-
-}  // namespace
-
 void LayeredCharacterController::Awake()
 {
     RendererDictionary.Clear();
@@ -59,22 +43,19 @@ glm::ivec2 LayeredCharacterController::GetSize() const
 
 std::uint64_t LayeredCharacterController::Signature() const
 {
-    std::uint64_t hash = 1469598103934665603ull;
+    RenderSignature signature;
     for (const LayeredCharacterRendererBinding& binding : Renderers) {
-        Mix(hash, binding.IsVisible);
+        signature.Add(static_cast<std::uint64_t>(binding.IsVisible));
         if (!binding.IsVisible || binding.CurrentRenderer == nullptr)
             continue;
-        const glm::mat4 matrix = binding.CurrentRenderer->GetTransform().LocalToWorldMatrix();
-        MixFloats(hash, &matrix[0][0], 16);
+        signature.Add(binding.CurrentRenderer->GetTransform().LocalToWorldMatrix());
         if (auto* sprite = dynamic_cast<const Platform::SpriteRenderer*>(binding.CurrentRenderer)) {
-            const Platform::Color color = sprite->GetColor();
-            MixFloats(hash, &color.R, 4);
-            Mix(hash, reinterpret_cast<std::uintptr_t>(sprite->GetSprite().get()));
+            signature.Add(sprite->GetColor());
+            signature.Add(sprite->GetSprite().get());
         }
-        const float progress = binding.PropertyBlock.GetFloat(Platform::PropertyToID("_CrossFadeProgress"));
-        MixFloats(hash, &progress, 1);
+        signature.Add(binding.PropertyBlock.Values());
     }
-    return hash;
+    return signature.Value();
 }
 
 std::uint64_t LayeredCharacterController::TextureVersion()

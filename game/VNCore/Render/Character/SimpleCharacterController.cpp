@@ -32,11 +32,18 @@ glm::ivec2 SimpleCharacterController::GetSize() const
 
 std::shared_ptr<Platform::RenderTexture> SimpleCharacterController::GetTexture()
 {
-    if (m_RenderTexture && m_RenderedVersion != m_Version) {
+    if (m_RenderTexture && (m_RenderedVersion != m_Version || !m_RenderTexture->IsCreated())) {
         CrossFadeCore::CrossFade(m_RenderTexture, m_CurrentTexture, m_NextTexture, m_CrossFadeProgress);
         m_RenderedVersion = m_Version;
     }
     return m_RenderTexture;
+}
+
+std::shared_ptr<Platform::Texture> SimpleCharacterController::GetDrawSource()
+{
+    if (m_NextTexture || !m_CurrentTexture)
+        return GetTexture();
+    return m_CurrentTexture;
 }
 
 void SimpleCharacterController::FinishSwitch()
@@ -45,6 +52,10 @@ void SimpleCharacterController::FinishSwitch()
     m_NextTexture.reset();
     m_CrossFadeProgress = 0;
     ++m_Version;
+    // Between fades the figure is copied from its picture: the pose texture's memory goes until
+    // the next fade or the next request for it.
+    if (m_RenderTexture)
+        m_RenderTexture->Release();
 }
 
 void SimpleCharacterController::SetPose(const std::string& poseName, float duration, int completeToken)

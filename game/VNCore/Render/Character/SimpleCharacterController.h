@@ -33,6 +33,9 @@ public:
     /// current one; the earlier fade is stopped, so it can never take the picture away.
     void SetPose(const std::string& poseName, float duration, int completeToken) override;
     std::uint64_t TextureVersion() override { return m_Version; }
+    /// Between fades the current pose picture itself, so the pose texture is drawn (and its
+    /// memory taken) only during a fade or when someone asks for it.
+    std::shared_ptr<Platform::Texture> GetDrawSource() override;
     /// Releases the pose texture.
     void Dispose() override;
 
