@@ -4,6 +4,7 @@
 
 #include "game/Plugins/Kalm/KalmCore.h"
 #include "game/VNCore/Render/ShaderKeywords.h"
+#include "game/VNCore/Utils/StageTween.h"
 #include "game/VNCore/Utils/TextureRenderer.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Render/Graphics.h"
@@ -95,27 +96,13 @@ void VNBackGroundController::SetColor(std::optional<float> r, std::optional<floa
     TextureRenderer& quad = *CurrentRenderer;
     const Platform::Color target{r.value_or(quad.Color.R), g.value_or(quad.Color.G), b.value_or(quad.Color.B),
                                  a.value_or(quad.Color.A)};
-    if (duration > 0)
-        Platform::Tweens::To([&quad] { return quad.Color; }, [&quad](Platform::Color c) { quad.Color = c; }, target,
-                             duration)
-            .SetEase(static_cast<Platform::EaseType>(easeType))
-            .SetId(completeToken)
-            .SetTarget(*this);
-    else
-        quad.Color = target;
+    StageTween::Change(quad.Color, target, duration, easeType, completeToken, *this);
 }
 
 void VNBackGroundController::SetBlur(std::optional<float> blur, float duration, int easeType, int completeToken)
 {
-    if (!blur)
-        return;
-    if (duration > 0)
-        Platform::Tweens::To([this] { return m_BlurSize; }, [this](float value) { m_BlurSize = value; }, *blur, duration)
-            .SetEase(static_cast<Platform::EaseType>(easeType))
-            .SetId(completeToken)
-            .SetTarget(*this);
-    else
-        m_BlurSize = *blur;
+    if (blur)
+        StageTween::Change(m_BlurSize, *blur, duration, easeType, completeToken, *this);
 }
 
 void VNBackGroundController::LateUpdate()

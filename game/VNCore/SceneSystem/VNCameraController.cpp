@@ -4,6 +4,7 @@
 #include "game/VNCore/Render/ShaderKeywords.h"
 #include "game/VNCore/SceneSystem/CameraEffect/CameraEffectController.h"
 #include "game/VNCore/SceneSystem/CameraEffect/EffectCanvas.h"
+#include "game/VNCore/Utils/StageTween.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Render/Camera.h"
 #include "platform/Render/CommandBuffer.h"
@@ -66,16 +67,7 @@ void VNCameraController::SetEffectCanvasDistance(std::optional<float> distance, 
 {
     if (!distance || EffectCanvasRef == nullptr)
         return;
-    EffectCanvas& canvas = *EffectCanvasRef;
-    if (duration > 0) {
-        Platform::Tweens::To([&canvas] { return canvas.PlaneDistance; }, [&canvas](float d) { canvas.PlaneDistance = d; },
-                             *distance, duration)
-            .SetEase(static_cast<Platform::EaseType>(easeType))
-            .SetId(completeToken)
-            .SetTarget(canvas);
-    } else {
-        canvas.PlaneDistance = *distance;
-    }
+    StageTween::Change(EffectCanvasRef->PlaneDistance, *distance, duration, easeType, completeToken, *EffectCanvasRef);
 }
 
 void VNCameraController::LateUpdate()

@@ -9,6 +9,7 @@
 #include "game/VNCore/Render/ShaderKeywords.h"
 #include "game/VNCore/SharedData/Character/CharacterData.h"
 #include "game/VNCore/SharedData/Character/CharacterDataObject.h"
+#include "game/VNCore/Utils/StageTween.h"
 #include "game/VNCore/Utils/TextureRenderer.h"
 #include "game/VNCore/VNCore.h"
 #include "platform/Core/GameObject.h"
@@ -17,8 +18,6 @@
 #include "platform/Render/Graphics.h"
 #include "platform/Render/RenderTexture.h"
 #include "platform/Render/Texture.h"
-#include "platform/Tween/EaseType.h"
-#include "platform/Tween/Tweens.h"
 
 namespace Oskelt {
 namespace {
@@ -109,28 +108,14 @@ void VNCharacterController::SetScreenProjTexture(std::shared_ptr<Platform::Rende
 
 void VNCharacterController::SetDarkness(std::optional<float> darkness, float duration, int easeType, int completeToken)
 {
-    if (!darkness)
-        return;
-    if (duration > 0)
-        Platform::Tweens::To([this] { return m_Darkness; }, [this](float v) { m_Darkness = v; }, *darkness, duration)
-            .SetEase(static_cast<Platform::EaseType>(easeType))
-            .SetId(completeToken)
-            .SetTarget(*this);
-    else
-        m_Darkness = *darkness;
+    if (darkness)
+        StageTween::Change(m_Darkness, *darkness, duration, easeType, completeToken, *this);
 }
 
 void VNCharacterController::SetBlur(std::optional<float> blur, float duration, int easeType, int completeToken)
 {
-    if (!blur)
-        return;
-    if (duration > 0)
-        Platform::Tweens::To([this] { return m_BlurSize; }, [this](float v) { m_BlurSize = v; }, *blur, duration)
-            .SetEase(static_cast<Platform::EaseType>(easeType))
-            .SetId(completeToken)
-            .SetTarget(*this);
-    else
-        m_BlurSize = *blur;
+    if (blur)
+        StageTween::Change(m_BlurSize, *blur, duration, easeType, completeToken, *this);
 }
 
 void VNCharacterController::SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b,
@@ -140,13 +125,7 @@ void VNCharacterController::SetColor(std::optional<float> r, std::optional<float
         return;
     const Platform::Color target{r.value_or(m_Color.R), g.value_or(m_Color.G), b.value_or(m_Color.B),
                                  a.value_or(m_Color.A)};
-    if (duration > 0)
-        Platform::Tweens::To([this] { return m_Color; }, [this](Platform::Color c) { m_Color = c; }, target, duration)
-            .SetEase(static_cast<Platform::EaseType>(easeType))
-            .SetId(completeToken)
-            .SetTarget(*this);
-    else
-        m_Color = target;
+    StageTween::Change(m_Color, target, duration, easeType, completeToken, *this);
 }
 
 int VNCharacterController::BlurMargin(float blur)

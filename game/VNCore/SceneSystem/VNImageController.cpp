@@ -1,6 +1,7 @@
 #include "game/VNCore/SceneSystem/VNImageController.h"
 
 #include "game/VNCore/Render/ShaderKeywords.h"
+#include "game/VNCore/Utils/StageTween.h"
 #include "game/VNCore/VNCore.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Render/Sprite.h"
@@ -66,14 +67,9 @@ void VNImageController::SetColor(std::optional<float> r, std::optional<float> g,
     Platform::SpriteRenderer& renderer = *CurrentRenderer;
     const Platform::Color now = renderer.GetColor();
     const Platform::Color target{r.value_or(now.R), g.value_or(now.G), b.value_or(now.B), a.value_or(now.A)};
-    if (duration > 0)
-        Platform::Tweens::To([&renderer] { return renderer.GetColor(); },
-                             [&renderer](Platform::Color c) { renderer.SetColor(c); }, target, duration)
-            .SetEase(static_cast<Platform::EaseType>(easeType))
-            .SetId(completeToken)
-            .SetTarget(*this);
-    else
-        renderer.SetColor(target);
+    StageTween::Change<Platform::Color>([&renderer] { return renderer.GetColor(); },
+                                        [&renderer](Platform::Color c) { renderer.SetColor(c); }, target, duration,
+                                        easeType, completeToken, *this);
 }
 
 void VNImageController::OnDestroy()

@@ -5,8 +5,7 @@
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "game/VNCore/Utils/IntCompleteToken.h"
 #include "platform/Render/Camera.h"
-#include "platform/Tween/EaseType.h"
-#include "platform/Tween/Tweens.h"
+#include "game/VNCore/Utils/StageTween.h"
 
 namespace Oskelt {
 
@@ -28,15 +27,9 @@ void ModifyCamera::Execute()
     Platform::Camera* platformCamera = camera->CurrentCamera;
     if (!FieldOfView || platformCamera == nullptr)
         return;
-    if (Duration > 0)
-        Platform::Tweens::To([platformCamera] { return platformCamera->FieldOfView(); },
-                             [platformCamera](float degrees) { platformCamera->SetFieldOfView(degrees); }, *FieldOfView,
-                             Duration)
-            .SetEase(static_cast<Platform::EaseType>(EaseType))
-            .SetId(m_CompleteToken)
-            .SetTarget(*platformCamera);
-    else
-        platformCamera->SetFieldOfView(*FieldOfView);
+    StageTween::Change<float>([platformCamera] { return platformCamera->FieldOfView(); },
+                              [platformCamera](float degrees) { platformCamera->SetFieldOfView(degrees); },
+                              *FieldOfView, Duration, EaseType, m_CompleteToken, *platformCamera);
 }
 
 void ModifyCamera::End()

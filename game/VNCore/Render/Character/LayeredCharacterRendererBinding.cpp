@@ -69,15 +69,45 @@ void LayeredCharacterRendererBinding::SpriteCrossFade(std::shared_ptr<Platform::
 
 namespace {
 
-glm::vec3 Pick(glm::vec3 current, glm::vec3 wanted, bool x, bool y, bool z)
-{
-    return {x ? wanted.x : current.x, y ? wanted.y : current.y, z ? wanted.z : current.z};
-}
+enum class LayerPart { Position, Rotation, Scale };
 
-void Finish(Platform::Tween& slot, Platform::Tween tween, const PoseLayerData& data, int completeToken,
-            const Platform::Object& target)
+// Each flagged axis takes the entry's value, the others keep the layer's; over the entry's
+// Duration with its Easing, or at once. A change still running on that part stops first.
+void ChangePart(LayeredCharacterRendererBinding& binding, const PoseLayerData& data, int completeToken, LayerPart part)
 {
-    slot = tween.SetEase(static_cast<Platform::EaseType>(data.Easing)).SetId(completeToken).SetTarget(target);
+    if (binding.TransformCache == nullptr)
+        return;
+    Platform::Transform& transform = *binding.TransformCache;
+    const glm::bvec3 flags = part == LayerPart::Position   ? glm::bvec3(data.MoveX, data.MoveY, data.MoveZ)
+                             : part == LayerPart::Rotation ? glm::bvec3(data.RotateX, data.RotateY, data.RotateZ)
+                                                           : glm::bvec3(data.ScaleX, data.ScaleY, data.ScaleZ);
+    const glm::vec3 wanted = part == LayerPart::Position ? data.Position
+                             : part == LayerPart::Rotation ? data.Rotation
+                                                           : data.Scale;
+    const glm::vec3 current = part == LayerPart::Position   ? transform.LocalPosition()
+                              : part == LayerPart::Rotation ? transform.LocalEulerAngles()
+                                                            : transform.LocalScale();
+    glm::vec3 target = current;
+    for (int axis = 0; axis < 3; ++axis)
+        if (flags[axis])
+            target[axis] = wanted[axis];
+    Platform::Tween& slot = part == LayerPart::Position   ? binding.MoveTween
+                            : part == LayerPart::Rotation ? binding.RotateTween
+                                                          : binding.ScaleTween;
+    slot.Kill(false);
+    if (data.Duration <= 0) {
+        if (part == LayerPart::Position)
+            transform.SetLocalPosition(target);
+        else if (part == LayerPart::Rotation)
+            transform.SetLocalEulerAngles(target);
+        else
+            transform.SetLocalScale(target);
+        return;
+    }
+    Platform::Tween tween = part == LayerPart::Position   ? Platform::TransformTweens::LocalMove(transform, target, data.Duration)
+                            : part == LayerPart::Rotation ? Platform::TransformTweens::LocalRotate(transform, target, data.Duration)
+                                                          : Platform::TransformTweens::LocalScale(transform, target, data.Duration);
+    slot = tween.SetEase(static_cast<Platform::EaseType>(data.Easing)).SetId(completeToken).SetTarget(transform);
 }
 
 }  // namespace
@@ -85,46 +115,19 @@ void Finish(Platform::Tween& slot, Platform::Tween tween, const PoseLayerData& d
 void LayeredCharacterRendererBindingExtensions::SetPos(LayeredCharacterRendererBinding& binding,
                                                        const PoseLayerData& data, int completeToken)
 {
-    if (binding.TransformCache == nullptr)
-        return;
-    Platform::Transform& transform = *binding.TransformCache;
-    const glm::vec3 target = Pick(transform.LocalPosition(), data.Position, data.MoveX, data.MoveY, data.MoveZ);
-    binding.MoveTween.Kill(false);
-    if (data.Duration > 0)
-        Finish(binding.MoveTween, Platform::TransformTweens::LocalMove(transform, target, data.Duration), data,
-               completeToken, transform);
-    else
-        transform.SetLocalPosition(target);
+    ChangePart(binding, data, completeToken, LayerPart::Position);
 }
 
 void LayeredCharacterRendererBindingExtensions::SetRot(LayeredCharacterRendererBinding& binding,
                                                        const PoseLayerData& data, int completeToken)
 {
-    if (binding.TransformCache == nullptr)
-        return;
-    Platform::Transform& transform = *binding.TransformCache;
-    const glm::vec3 target = Pick(transform.LocalEulerAngles(), data.Rotation, data.RotateX, data.RotateY, data.RotateZ);
-    binding.RotateTween.Kill(false);
-    if (data.Duration > 0)
-        Finish(binding.RotateTween, Platform::TransformTweens::LocalRotate(transform, target, data.Duration), data,
-               completeToken, transform);
-    else
-        transform.SetLocalEulerAngles(target);
+    ChangePart(binding, data, completeToken, LayerPart::Rotation);
 }
 
 void LayeredCharacterRendererBindingExtensions::SetScale(LayeredCharacterRendererBinding& binding,
                                                          const PoseLayerData& data, int completeToken)
 {
-    if (binding.TransformCache == nullptr)
-        return;
-    Platform::Transform& transform = *binding.TransformCache;
-    const glm::vec3 target = Pick(transform.LocalScale(), data.Scale, data.ScaleX, data.ScaleY, data.ScaleZ);
-    binding.ScaleTween.Kill(false);
-    if (data.Duration > 0)
-        Finish(binding.ScaleTween, Platform::TransformTweens::LocalScale(transform, target, data.Duration), data,
-               completeToken, transform);
-    else
-        transform.SetLocalScale(target);
+    ChangePart(binding, data, completeToken, LayerPart::Scale);
 }
 
 }  // namespace Oskelt
