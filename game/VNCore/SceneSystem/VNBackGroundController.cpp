@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/Plugins/Kalm/KalmCore.h"
+#include "game/VNCore/Render/ReducedCopy.h"
 #include "game/VNCore/Render/ShaderKeywords.h"
 #include "game/VNCore/Utils/StageTween.h"
 #include "game/VNCore/Utils/TextureRenderer.h"
@@ -117,17 +117,9 @@ void VNBackGroundController::UpdateQuad()
     const glm::vec2 size = m_CurrentSprite->Size() * 100.0f;
     const int width = static_cast<int>(std::ceil(size.x - 1e-3f));
     const int height = static_cast<int>(std::ceil(size.y - 1e-3f));
-    const int copyWidth = std::max(1, static_cast<int>(std::lround(width * c_BlurDownSample)));
-    const int copyHeight = std::max(1, static_cast<int>(std::lround(height * c_BlurDownSample)));
-    const bool sizeChanged =
-        !m_SpriteTexture || m_SpriteTexture->Width() != copyWidth || m_SpriteTexture->Height() != copyHeight;
+    const bool sizeChanged = ReducedCopy::Fit(m_SpriteTexture, width, height);
     if (sizeChanged || m_CopiedSprite != m_CurrentSprite || m_CopiedBlur != m_BlurSize) {
-        if (sizeChanged)
-            m_SpriteTexture = std::make_shared<Platform::RenderTexture>(copyWidth, copyHeight);
-        Platform::Graphics::Blit(m_CurrentSprite->GetTexture().get(), m_SpriteTexture.get());
-        if (m_BlurSize > 0.001f)
-            KalmCore::Blur(m_SpriteTexture, m_SpriteTexture, m_BlurSize * c_BlurDownSample, c_BlurIterations,
-                           KalmCore::BlurKernelSize::Medium);
+        ReducedCopy::Draw(m_CurrentSprite->GetTexture().get(), m_SpriteTexture, m_BlurSize);
         m_CopiedSprite = m_CurrentSprite;
         m_CopiedBlur = m_BlurSize;
         ++m_CopyRedraws;

@@ -27,10 +27,6 @@ class VNCore;
 
 class VNBackGroundController : public Platform::Component {
 public:
-    /// The blur's iteration count.
-    static constexpr int c_BlurIterations = 4;
-    /// The scale of the blurred copy and of the blur size.
-    static constexpr float c_BlurDownSample = 0.6f;
     /// The backgrounds' sorting layer.
     static constexpr int c_SortingLayerID = 1820958427;
 

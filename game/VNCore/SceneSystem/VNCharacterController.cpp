@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Plugins/Kalm/KalmCore.h"
 #include "game/VNCore/Render/Character/LayeredCharacterController.h"
+#include "game/VNCore/Render/ReducedCopy.h"
 #include "game/VNCore/Render/Character/SimpleCharacterController.h"
 #include "game/VNCore/Render/ShaderKeywords.h"
 #include "game/VNCore/SharedData/Character/CharacterData.h"
@@ -148,20 +148,14 @@ void VNCharacterController::UpdateQuad()
     const glm::ivec2 size = m_CharacterController->GetSize();
     const int margin = BlurMargin(m_BlurSize);
     const int width = size.x + margin, height = size.y + margin;
-    const int copyWidth = std::max(1, static_cast<int>(std::lround(width * c_BlurDownSample)));
-    const int copyHeight = std::max(1, static_cast<int>(std::lround(height * c_BlurDownSample)));
-    const bool sizeChanged =
-        !m_BlurTexture || m_BlurTexture->Width() != copyWidth || m_BlurTexture->Height() != copyHeight;
+    const bool sizeChanged = ReducedCopy::Fit(m_BlurTexture, width, height);
     const std::uint64_t version = m_CharacterController->TextureVersion();
     if (sizeChanged || version != m_CopiedVersion || m_BlurSize != m_CopiedBlur) {
-        if (sizeChanged)
-            m_BlurTexture = std::make_shared<Platform::RenderTexture>(copyWidth, copyHeight);
+        // The pose texture sits centred with a margin of half the blur margin on every side;
+        // coordinates outside it read its border.
         const std::shared_ptr<Platform::Texture> pose = m_CharacterController->GetDrawSource();
         const glm::vec2 scale(static_cast<float>(width) / size.x, static_cast<float>(height) / size.y);
-        Platform::Graphics::Blit(pose.get(), m_BlurTexture.get(), scale, (glm::vec2(1) - scale) * 0.5f);
-        if (m_BlurSize > 0.001f)
-            KalmCore::Blur(m_BlurTexture, m_BlurTexture, m_BlurSize * c_BlurDownSample, c_BlurIterations,
-                           KalmCore::BlurKernelSize::Medium);
+        ReducedCopy::Draw(pose.get(), m_BlurTexture, m_BlurSize, scale, (glm::vec2(1) - scale) * 0.5f);
         m_CopiedVersion = version;
         m_CopiedBlur = m_BlurSize;
         ++m_CopyRedraws;

@@ -30,8 +30,6 @@ class VNCore;
 
 class VNCharacterController : public Platform::Component {
 public:
-    static constexpr int c_BlurIterations = 4;
-    static constexpr float c_BlurDownSample = 0.6f;
 
     /// The quad (set by the template).
     TextureRenderer* CurrentRenderer = nullptr;
