@@ -50,6 +50,7 @@ void OutputManager::Destroy(OutputController& output)
         }
     }
     output.ReleaseTextures();
+    output.GetGameObject().SetActive(false);
     Platform::Object::Destroy(&output.GetGameObject());
 }
 

@@ -53,8 +53,11 @@ void RemoveFrom(Platform::Dictionary<std::string, Platform::Ref<T>>& dict, const
     T* object = FindIn(dict, key);
     if (!dict.Remove(key))
         return;
-    if (object != nullptr)
+    if (object != nullptr) {
+        // Gone from this frame's picture too: destruction itself waits for the end of the frame.
+        object->GetGameObject().SetActive(false);
         Platform::Object::Destroy(&object->GetGameObject());
+    }
 }
 
 }  // namespace
@@ -276,8 +279,12 @@ std::vector<VNImageController*> VNSceneController::Images() const
 
 void VNSceneController::Dispose()
 {
-    if (IsAlive() && !IsDestroyRequested())
+    if (IsAlive() && !GetGameObject().IsDestroyRequested()) {
+        // Nothing of it renders any more this frame, so a scene registered next on its freed
+        // layer never sees its objects.
+        GetGameObject().SetActive(false);
         Platform::Object::Destroy(&GetGameObject());
+    }
 }
 
 }  // namespace Oskelt

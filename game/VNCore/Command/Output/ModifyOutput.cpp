@@ -21,8 +21,10 @@ void ModifyOutput::Execute()
         VNCore::LogWarning("找不到输出 " + OutputKey.ValueOrEmpty());
         return;
     }
-    if (Layer)
+    if (Layer && output->Layer != *Layer) {
         output->Layer = *Layer;
+        StageServices::Outputs(*Core()).IsDitry = true;  // re-stacked by the next engine update
+    }
     if (!Alpha || output->OutputImage == nullptr)
         return;
     if (Duration > 0)

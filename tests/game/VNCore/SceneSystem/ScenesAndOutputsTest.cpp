@@ -58,6 +58,9 @@ TEST_F(ScenesTest, ScenesTakeTheLowestFreeLayerAndAFullStageRegistersNothing)
     EXPECT_EQ(Stage->Scenes().Scenes().size(), 22u);
 
     Stage->Scenes().RemoveScene("s0");
+    // Out of the picture at once, though destroyed only at the end of the frame: the next scene
+    // takes its layer and must not see its objects.
+    EXPECT_FALSE(first.GetGameObject().ActiveSelf());
     EXPECT_EQ(NewScene("s22").CurrentLayer, 10);
 }
 

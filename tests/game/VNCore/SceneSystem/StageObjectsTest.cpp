@@ -143,6 +143,17 @@ TEST_F(StageObjectsTest, AnInstantSwitchDuringAFadeIsNotUndoneWhenTheOldFadeWoul
     EXPECT_EQ(Bg().CurrentRenderer->PropertyBlock->GetFloat(ShaderKeywords::CrossFadeProgressShaderID), 0.0f);
 }
 
+TEST_F(StageObjectsTest, AMissingRuleMapIsLoggedAndTheOldOneStays)
+{
+    Stage->Pictures.Add("RuleMap/斜线", 16, 9, Platform::Color32{128, 128, 128, 255});
+    TestSupport::LogCapture log;
+    PlayStage({Cmd<ModifyBackGround>([](auto& c) { c.VNBackGroundKey = "bg", c.RuleMap = "斜线"; }),
+               Cmd<ModifyBackGround>([](auto& c) { c.VNBackGroundKey = "bg", c.RuleMap = "没有"; })});
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "加载 RuleMap/没有 失败"));
+    EXPECT_EQ(Bg().CurrentRenderer->PropertyBlock->GetTexture(ShaderKeywords::RuleMapShaderID),
+              ResourcesManager::GetSprite("RuleMap/斜线")->GetTexture());
+}
+
 TEST_F(StageObjectsTest, ModifyCommandsChangeOnlyTheirPresentValuesAndAClickJumpsThemToTheEnd)
 {
     PlayStage({Cmd<ModifyBackGround>([](auto& c) {
