@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/VNCore/Architecture/Manager/ScriptPlayManager.h"
@@ -29,7 +30,7 @@ const char* const c_Text = "放学后的教室里只剩下我们两个人，窗�
 class SilentDialogBox : public IDialogBoxController {
 public:
     void SetName(const Platform::NullableString&) override {}
-    void SetAvatar(Platform::Texture*, const CharacterAvatarData*) override {}
+    void SetAvatar(std::shared_ptr<Platform::Texture>, const CharacterAvatarData*) override {}
     void ClearText() override {}
     void SetText(const std::string&, float, int) override {}
     void ClearAll() override {}
@@ -186,6 +187,22 @@ void BM_LoadArchiveAtTheLastOf1500Commands(benchmark::State& state)
         state.SkipWithError("the load did not reach its target");
 }
 BENCHMARK(BM_LoadArchiveAtTheLastOf1500Commands)->Unit(benchmark::kMillisecond);
+
+// The same load as a saved slot gives it: the file's text read with the reader of outside files
+// (nulls as defaults) first.
+void BM_LoadArchiveFromItsFileTextAtTheLastOf1500Commands(benchmark::State& state)
+{
+    Bench bench;
+    const std::string text = Platform::ToJson(bench.LastCommandArchive());
+    for (auto _ : state) {
+        const std::optional<Archive> archive = Platform::FromOutsideJson<Archive>(text);
+        bench.Core->LoadFromArchive(&*archive);
+        benchmark::DoNotOptimize(bench.Core->Get<StateModel>().CommandIndex);
+    }
+    if (bench.Core->Get<StateModel>().CommandIndex != 1499)
+        state.SkipWithError("the load did not reach its target");
+}
+BENCHMARK(BM_LoadArchiveFromItsFileTextAtTheLastOf1500Commands)->Unit(benchmark::kMillisecond);
 
 void BM_IdleFrameWaitingForAClick(benchmark::State& state)
 {

@@ -119,6 +119,8 @@ void EncodeThumbnail(benchmark::State& state)
 }
 BENCHMARK(EncodeThumbnail)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The start-up of the slot table with 100 used slots: the table read and every slot checked
+// against its saved game.
 void ReadFullSlotTable(benchmark::State& state)
 {
     TempFolder folder;

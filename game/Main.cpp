@@ -11,6 +11,7 @@
 #include "game/CommandLine.h"
 #include "game/Managers/GameServices.h"
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
+#include "game/UI/Scene/GameplayScene/GameplaySceneBuilder.h"
 #include "platform/App/AppFolders.h"
 #include "platform/App/Application.h"
 #include "platform/App/MainLoop.h"
@@ -44,6 +45,8 @@ void RunGame(const Oskelt::CommandLineOptions& options)
     // The device outlives the runtime too; it must be current before any picture is made.
     Platform::GlRenderDevice device(window.Gl());
     Platform::IRenderDevice::SetCurrent(&device);
+    // Pictures and music made at build time come after the package's own files.
+    Platform::AssetStore::Shared().AddRoot(OSKELT_GENERATED_ASSET_DIR);
     Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
     Platform::AudioClipAssets::RegisterLoaders(Platform::AssetStore::Shared());
     Platform::Runtime runtime;
@@ -64,6 +67,7 @@ void RunGame(const Oskelt::CommandLineOptions& options)
         kept->AddComponent<Oskelt::AppEventFunctionCallback>();
         Platform::World::Current().KeepAcrossLoads(*kept);
     });
+    runtime.Scenes().RegisterScene(Oskelt::c_GameplaySceneName, Oskelt::BuildGameplayScene);
     runtime.Scenes().LoadSceneNow("SplashScene");
     loop.Run(options.Frames);
 }

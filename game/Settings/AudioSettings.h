@@ -18,18 +18,18 @@ public:
 
     AudioSettings();
 
-    SettingItem<float> MainVolume{"MainVolume", 1.0f};
-    SettingItem<float> MusicVolume{"MusicVolume", 0.4f};
-    SettingItem<float> SoundVolume{"SoundVolume", 0.2f};
-    SettingItem<float> VoiceVolume{"VoiceVolume", 1.0f};
-    SettingItem<int> VoiceInterruptMode{"VoiceInterruptMode", 0};
-    SettingItem<float> CharacterVolume_Vadek{"CharacterVolume_Vadek", 1.0f};
-    SettingItem<float> CharacterVolume_Brenn{"CharacterVolume_Brenn", 1.0f};
-    SettingItem<float> CharacterVolume_Ketsa{"CharacterVolume_Ketsa", 1.0f};
-    SettingItem<float> CharacterVolume_Ulvar{"CharacterVolume_Ulvar", 1.0f};
-    SettingItem<float> CharacterVolume_Zindra{"CharacterVolume_Zindra", 1.0f};
-    SettingItem<float> CharacterVolume_Pasko{"CharacterVolume_Pasko", 1.0f};
-    SettingItem<float> CharacterVolume_Others{"CharacterVolume_Others", 1.0f};
+    SettingItem<float> MainVolume{"MainVolume", 1.0f, 0.0f, 1.0f};
+    SettingItem<float> MusicVolume{"MusicVolume", 0.4f, 0.0f, 1.0f};
+    SettingItem<float> SoundVolume{"SoundVolume", 0.2f, 0.0f, 1.0f};
+    SettingItem<float> VoiceVolume{"VoiceVolume", 1.0f, 0.0f, 1.0f};
+    SettingItem<int> VoiceInterruptMode{"VoiceInterruptMode", 0, 0, 2};
+    SettingItem<float> CharacterVolume_Vadek{"CharacterVolume_Vadek", 1.0f, 0.0f, 1.0f};
+    SettingItem<float> CharacterVolume_Brenn{"CharacterVolume_Brenn", 1.0f, 0.0f, 1.0f};
+    SettingItem<float> CharacterVolume_Ketsa{"CharacterVolume_Ketsa", 1.0f, 0.0f, 1.0f};
+    SettingItem<float> CharacterVolume_Ulvar{"CharacterVolume_Ulvar", 1.0f, 0.0f, 1.0f};
+    SettingItem<float> CharacterVolume_Zindra{"CharacterVolume_Zindra", 1.0f, 0.0f, 1.0f};
+    SettingItem<float> CharacterVolume_Pasko{"CharacterVolume_Pasko", 1.0f, 0.0f, 1.0f};
+    SettingItem<float> CharacterVolume_Others{"CharacterVolume_Others", 1.0f, 0.0f, 1.0f};
 };
 
 }  // namespace Oskelt

@@ -21,9 +21,9 @@ public:
     SettingItem<bool> AllowEnterInput{"AllowEnterInput", true};
     SettingItem<bool> AllowKeypadEnterInput{"AllowKeypadEnterInput", false};
     SettingItem<bool> AllowMouseReturnInput{"AllowMouseReturnInput", true};
-    SettingItem<int> EscBehaviour{"EscBehaviour", 0};
-    SettingItem<float> SkipSpeed{"SkipSpeed", 10.0f};
-    SettingItem<float> AutoplaySpeed{"AutoplaySpeed", 1.0f};
+    SettingItem<int> EscBehaviour{"EscBehaviour", 0, 0, 1};
+    SettingItem<float> SkipSpeed{"SkipSpeed", 10.0f, 1.0f, 20.0f};
+    SettingItem<float> AutoplaySpeed{"AutoplaySpeed", 1.0f, 0.0f, 10.0f};
     SettingItem<bool> SkipUnreadText{"SkipUnreadText", false};
 };
 

@@ -17,7 +17,7 @@ public:
     SettingItem<int> ScreenMode{"ScreenMode", 0};
     SettingItem<int> ResolutionHeight{"ResolutionHeight", 1080};
     SettingItem<int> FrameRateLimitPreset{"FrameRateLimitPreset", 1};
-    SettingItem<float> CharacterBlend{"CharacterBlend", 0.5f};
+    SettingItem<float> CharacterBlend{"CharacterBlend", 0.5f, 0.0f, 1.0f};
     SettingItem<bool> CGLayeredEffect{"CGLayeredEffect", true};
 
     /// ScreenMode as a window mode may use it: 0 (windowed) or 1 (full screen), else the default

@@ -4,6 +4,10 @@
 // nothing is stored; a value that differs from the type's zero value (0, false, no string) is then
 // also put into the store, so such defaults reach "Prefs.txt" at the next Save event. Changing the
 // value changes the store in memory at once. T is int, bool, float or std::string.
+//
+// A number item may carry the range its settings control offers: the game then uses the value
+// through UsedValue(), clamped to that range, so a hand-edited or damaged store cannot hand an
+// absurd size or a NaN to the renderer, the mixer or the text; the stored value stays as it is.
 
 #include <cmath>
 #include <string>
@@ -28,6 +32,15 @@ public:
     SettingItem(std::string key, T defaultValue) : DefaultValue(std::move(defaultValue)), m_Key(std::move(key))
     {
         SetValue(PrefsManager::GetAuto(m_Key, DefaultValue));
+    }
+    /// Makes a number item whose control offers `minimum` to `maximum`, and reads its value.
+    SettingItem(std::string key, T defaultValue, T minimum, T maximum)
+        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        : SettingItem(std::move(key), std::move(defaultValue))
+    {
+        m_Minimum = minimum;
+        m_Maximum = maximum;
+        m_HasRange = true;
     }
     SettingItem(const SettingItem&) = delete;
     SettingItem& operator=(const SettingItem&) = delete;
@@ -60,16 +73,44 @@ public:
     {
         if (isValid(m_Value))
             return m_Value;
-        if (!m_WarnedInvalid || !SameValue(m_WarnedValue, m_Value)) {
-            m_WarnedInvalid = true;
-            m_WarnedValue = m_Value;
-            Platform::Log::Warning("Setting " + m_Key + " holds " + Text(m_Value) + ", which is out of range; " +
-                                   Text(DefaultValue) + " is used instead");
-        }
+        ReportUnused(DefaultValue);
         return DefaultValue;
     }
 
+    /// The lowest value its control offers (a number item made with a range).
+    T Minimum() const requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) { return m_Minimum; }
+    /// The highest value its control offers.
+    T Maximum() const requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) { return m_Maximum; }
+
+    /// The value as the game uses it: clamped to the control's range (a NaN is the default). The
+    /// stored value is left as it is; a value outside the range is reported once.
+    T UsedValue() const requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+    {
+        if (!m_HasRange)
+            return m_Value;
+        T used = m_Value;
+        if constexpr (std::is_floating_point_v<T>) {
+            if (std::isnan(used))
+                used = DefaultValue;
+        }
+        used = used < m_Minimum ? m_Minimum : used > m_Maximum ? m_Maximum : used;
+        if (!SameValue(used, m_Value))
+            ReportUnused(used);
+        return used;
+    }
+
 private:
+    // One warning per stored value, not one at every read.
+    void ReportUnused(const T& used) const
+    {
+        if (m_WarnedInvalid && SameValue(m_WarnedValue, m_Value))
+            return;
+        m_WarnedInvalid = true;
+        m_WarnedValue = m_Value;
+        Platform::Log::Warning("Setting " + m_Key + " holds " + Text(m_Value) + ", which is out of range; " + Text(used) +
+                               " is used instead");
+    }
+
     // Equality in which a NaN is the same as another NaN (a stored NaN is one value, not a new one at every read).
     static bool SameValue(const T& a, const T& b)
     {
@@ -93,6 +134,9 @@ private:
 
     std::string m_Key;
     T m_Value{};
+    T m_Minimum{};
+    T m_Maximum{};
+    bool m_HasRange = false;
     bool m_HasValue = false;
     mutable bool m_WarnedInvalid = false;
     mutable T m_WarnedValue{};

@@ -1,7 +1,5 @@
 #include "game/Settings/TextSettings.h"
 
-#include <cmath>
-
 namespace Oskelt {
 
 TextSettings::TextSettings()
@@ -13,8 +11,9 @@ TextSettings::TextSettings()
 
 float TextSettings::ValidTextSpeed() const
 {
-    // A speed of 0 or less would make the typing time infinite or negative.
-    return TextSpeed.ValidValue([](float speed) { return std::isfinite(speed) && speed > 0.0f; });
+    // Within the slider's range a speed is never 0 or less, which would make the typing time
+    // infinite or negative.
+    return TextSpeed.UsedValue();
 }
 
 float TextSettings::TextSpeedReal()

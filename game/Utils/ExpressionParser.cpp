@@ -59,27 +59,16 @@ bool IsComparisonChar(char c) { return c == '!' || c == '<' || c == '=' || c == 
     throw ExpressionError("String '" + std::string(text) + "' was not recognized as a valid Boolean.");
 }
 
-std::string_view TrimWhiteSpace(std::string_view text)
+// The start of a long expression for a message, cut at a character boundary.
+std::string Excerpt(const std::string& text)
 {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t n = WhiteSpaceLength(text, start);
-        if (n == 0)
-            break;
-        start += n;
-    }
-    text.remove_prefix(start);
-    // Trailing blanks: walk back over ASCII blanks and multi-byte spaces.
-    while (!text.empty()) {
-        std::size_t last = text.size() - 1;
-        while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80)
-            --last;
-        const std::size_t n = WhiteSpaceLength(text, last);
-        if (n == 0 || last + n != text.size())
-            break;
-        text.remove_suffix(n);
-    }
-    return text;
+    constexpr std::size_t c_Shown = 80;
+    if (text.size() <= c_Shown)
+        return text;
+    std::size_t end = c_Shown;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end) + "…";
 }
 
 }  // namespace
@@ -237,6 +226,15 @@ ExpressionValue ExpressionParser::ParseTerm()
 
 ExpressionValue ExpressionParser::ParseUnary()
 {
+    // Every nesting (a parenthesis or a minus sign) passes through here: bounding it here bounds
+    // the recursion of the whole parser.
+    if (depth > c_MaxDepth)
+        throw ExpressionError("表达式嵌套过深（超过" + Platform::FormatInt(c_MaxDepth) + "层）: " + Excerpt(expression));
+    struct Level {
+        int& Depth;
+        explicit Level(int& d) : Depth(++d) {}
+        ~Level() { --Depth; }
+    } level(depth);
     if (Peek() == '-') {
         ++position;
         return -ToNumber(ParseUnary());
@@ -324,7 +322,7 @@ ExpressionValue ExpressionParser::ReadVariable(const std::string& name) const
             return *value;
         ThrowFormat(text);
     case VariableType::Bool:
-        if (const std::optional<bool> value = TryParseBool(text))
+        if (const std::optional<bool> value = Platform::ParseBool(text))
             return *value;
         ThrowBoolFormat(text);
     case VariableType::String:
@@ -362,7 +360,7 @@ bool ExpressionParser::ToBool(const ExpressionValue& value)
             if constexpr (std::is_same_v<T, bool>) {
                 return v;
             } else if constexpr (std::is_same_v<T, std::string>) {
-                if (const std::optional<bool> b = TryParseBool(v))
+                if (const std::optional<bool> b = Platform::ParseBool(v))
                     return *b;
                 ThrowBoolFormat(v);
             } else {
@@ -389,28 +387,6 @@ std::string ExpressionParser::ToText(const ExpressionValue& value)
                 return Platform::FormatDouble(v);
         },
         value);
-}
-
-std::optional<bool> ExpressionParser::TryParseBool(std::string_view text)
-{
-    const std::string_view trimmed = TrimWhiteSpace(text);
-    auto equalsIgnoreCase = [&](std::string_view word) {
-        if (trimmed.size() != word.size())
-            return false;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            char c = trimmed[i];
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-            if (c != word[i])
-                return false;
-        }
-        return true;
-    };
-    if (equalsIgnoreCase("true"))
-        return true;
-    if (equalsIgnoreCase("false"))
-        return false;
-    return std::nullopt;
 }
 
 }  // namespace Oskelt

@@ -5,6 +5,7 @@
 //
 //     std::string text = Platform::ToJson(archive);
 //     std::optional<Archive> back = Platform::FromJson<Archive>(text);
+//     std::optional<Archive> stored = Platform::FromOutsideJson<Archive>(fileText);  // nulls as defaults
 //
 // Untyped access for importers: ParseJson gives a Json tree (members in document order),
 // FromJsonTree reads a record out of any part of it, JsonValueText gives a value as text.
@@ -37,12 +38,14 @@ std::string ToJson(const T& value)
     return writer.TakeText();
 }
 
-/// Reads a `T` from JSON text; none when the document is `null`; throws JsonError.
+namespace JsonDetail {
+
+/// Reads a whole document as a `T`; none when it is `null`.
 template <class T>
-std::optional<T> FromJson(std::string_view text)
+std::optional<T> ReadDocument(std::string_view text, JsonNulls nulls)
 {
-    JsonReader reader(text);
-    if (JsonDetail::TakeNull(reader)) {
+    JsonReader reader(text, nulls);
+    if (TakeNull(reader)) {
         reader.Finish();
         return std::nullopt;
     }
@@ -50,6 +53,24 @@ std::optional<T> FromJson(std::string_view text)
     JsonCodec<T>::Read(reader, *result);
     reader.Finish();
     return result;
+}
+
+}  // namespace JsonDetail
+
+/// Reads a `T` from JSON text; none when the document is `null`; throws JsonError.
+template <class T>
+std::optional<T> FromJson(std::string_view text)
+{
+    return JsonDetail::ReadDocument<T>(text, JsonNulls::Strict);
+}
+
+/// Reads a `T` from JSON text that comes from outside the game (a file of the data folder, a data
+/// asset): as FromJson, except that `null` where a number, bool or enumeration belongs leaves that
+/// field at its default. Every reader of such files goes through here.
+template <class T>
+std::optional<T> FromOutsideJson(std::string_view text)
+{
+    return JsonDetail::ReadDocument<T>(text, JsonNulls::KeepDefaults);
 }
 
 /// Reads a shared `T` from JSON text; a null pointer when the document is `null`; throws JsonError.
@@ -68,6 +89,13 @@ template <class T>
 std::optional<T> FromJsonTree(const Json& tree)
 {
     return FromJson<T>(DumpJson(tree));
+}
+
+/// As FromJsonTree, with the rule of FromOutsideJson for nulls.
+template <class T>
+std::optional<T> FromOutsideJsonTree(const Json& tree)
+{
+    return FromOutsideJson<T>(DumpJson(tree));
 }
 
 }  // namespace Platform

@@ -10,7 +10,8 @@
 // the field as the record's constructor set it; of a repeated member the last one counts. `null`
 // makes a NullableString, Nullable or shared_ptr null, a plain string, list or dictionary empty and
 // a plain nested record its default; `null` for a number, bool or enumeration is a wrong-typed
-// value. Integers take any number form whose value is whole and in range ("3", "3.0", "1e3"), read
+// value, except for a reader made with JsonNulls::KeepDefaults (files from outside), where it
+// leaves the field at its default. Integers take any number form whose value is whole and in range ("3", "3.0", "1e3"), read
 // exactly from the digits; floats take any JSON number in range and are parsed from the document's
 // own digits. Lists and dictionaries are replaced, not merged.
 
@@ -97,6 +98,13 @@ inline bool TakeNull(JsonReader& reader)
     return true;
 }
 
+/// True (and the null consumed) when the next value is a null that leaves a scalar field at its
+/// default: only for a reader of outside files.
+inline bool TakeNullKeepingDefault(JsonReader& reader)
+{
+    return reader.NullsKeepDefaults() && TakeNull(reader);
+}
+
 }  // namespace JsonDetail
 
 /// Reports a type that has no JSON form.
@@ -110,6 +118,8 @@ struct JsonCodec<bool> {
     static void Write(JsonWriter& writer, bool value) { writer.Bool(value); }
     static void Read(JsonReader& reader, bool& target)
     {
+        if (JsonDetail::TakeNullKeepingDefault(reader))
+            return;
         if (reader.Peek() != JsonKind::Bool)
             JsonDetail::ThrowMismatch(reader, "bool");
         target = reader.ReadBool();
@@ -143,7 +153,11 @@ struct JsonCodec<T> {
         else
             writer.UInt(static_cast<std::uint64_t>(value));
     }
-    static void Read(JsonReader& reader, T& target) { JsonDetail::ReadInteger(reader, target, JsonDetail::IntegerName<T>()); }
+    static void Read(JsonReader& reader, T& target)
+    {
+        if (!JsonDetail::TakeNullKeepingDefault(reader))
+            JsonDetail::ReadInteger(reader, target, JsonDetail::IntegerName<T>());
+    }
 };
 
 template <class T>
@@ -153,6 +167,8 @@ struct JsonCodec<T> {
     static void Write(JsonWriter& writer, T value) { JsonCodec<Underlying>::Write(writer, static_cast<Underlying>(value)); }
     static void Read(JsonReader& reader, T& target)
     {
+        if (JsonDetail::TakeNullKeepingDefault(reader))
+            return;
         Underlying value{};
         JsonDetail::ReadInteger(reader, value, "enumeration number");
         target = static_cast<T>(value);
@@ -162,13 +178,21 @@ struct JsonCodec<T> {
 template <>
 struct JsonCodec<float> {
     static void Write(JsonWriter& writer, float value) { writer.Float(value); }
-    static void Read(JsonReader& reader, float& target) { target = JsonDetail::ReadFloating<float>(reader, "float"); }
+    static void Read(JsonReader& reader, float& target)
+    {
+        if (!JsonDetail::TakeNullKeepingDefault(reader))
+            target = JsonDetail::ReadFloating<float>(reader, "float");
+    }
 };
 
 template <>
 struct JsonCodec<double> {
     static void Write(JsonWriter& writer, double value) { writer.Double(value); }
-    static void Read(JsonReader& reader, double& target) { target = JsonDetail::ReadFloating<double>(reader, "double"); }
+    static void Read(JsonReader& reader, double& target)
+    {
+        if (!JsonDetail::TakeNullKeepingDefault(reader))
+            target = JsonDetail::ReadFloating<double>(reader, "double");
+    }
 };
 
 template <>

@@ -43,7 +43,7 @@ std::string CharacterText(unsigned char c)
 
 }  // namespace
 
-JsonReader::JsonReader(std::string_view text) : m_Text(text)
+JsonReader::JsonReader(std::string_view text, JsonNulls nulls) : m_Text(text), m_Nulls(nulls)
 {
     constexpr std::string_view c_ByteOrderMark = "\xEF\xBB\xBF";
     if (m_Text.substr(0, c_ByteOrderMark.size()) == c_ByteOrderMark)
@@ -380,6 +380,14 @@ void JsonReader::Skip()
         break;
     }
     }
+}
+
+std::string_view JsonReader::SkipAndGetText()
+{
+    Peek();  // past the blanks, so the text starts at the value
+    const std::size_t start = m_Pos;
+    Skip();
+    return m_Text.substr(start, m_Pos - start);
 }
 
 Json JsonReader::ReadTree()

@@ -18,6 +18,12 @@ namespace Platform {
 
 enum class JsonKind { Null, Bool, Number, String, Array, Object };
 
+/// What `null` means where a number, bool or enumeration belongs.
+enum class JsonNulls {
+    Strict,         ///< a wrong-typed value (JSON the game wrote itself)
+    KeepDefaults,   ///< leave the field at its default (files that come from outside)
+};
+
 /// The text of a JSON number, as written in the document.
 struct JsonNumber {
     std::string_view Text;
@@ -29,7 +35,10 @@ public:
     static constexpr int c_MaxDepth = 512;
 
     /// Reads `text`, which must outlive the reader.
-    explicit JsonReader(std::string_view text);
+    explicit JsonReader(std::string_view text, JsonNulls nulls = JsonNulls::Strict);
+
+    /// True when `null` for a number, bool or enumeration leaves the field as it is.
+    bool NullsKeepDefaults() const { return m_Nulls == JsonNulls::KeepDefaults; }
 
     /// The kind of the next value; throws JsonError at the end of the text or at a stray character.
     JsonKind Peek();
@@ -53,6 +62,8 @@ public:
     bool NextMember(std::string_view& name);
     /// Skips the next value, whatever it is (checking its syntax).
     void Skip();
+    /// Skips the next value and returns its text as written (valid as long as the text).
+    std::string_view SkipAndGetText();
     /// Reads the next value as an untyped tree.
     Json ReadTree();
     /// Throws JsonError unless only blanks remain.
@@ -73,6 +84,7 @@ private:
     [[noreturn]] void ThrowSyntaxAt(std::size_t position, std::string_view detail) const;
 
     std::string_view m_Text;
+    JsonNulls m_Nulls;
     std::size_t m_Pos = 0;
     int m_Depth = 0;
     bool m_First = false;

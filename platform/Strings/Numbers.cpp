@@ -132,4 +132,24 @@ std::optional<float> ParseFloat(std::string_view text) noexcept { return ParseFl
 
 std::optional<double> ParseDouble(std::string_view text) noexcept { return ParseFloating<double>(text); }
 
+std::optional<bool> ParseBool(std::string_view text) noexcept
+{
+    const std::string_view word = Trim(text);
+    auto equalsIgnoringCase = [word](std::string_view lower) {
+        if (word.size() != lower.size())
+            return false;
+        for (std::size_t i = 0; i < lower.size(); ++i) {
+            const char c = word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
+            if (c != lower[i])
+                return false;
+        }
+        return true;
+    };
+    if (equalsIgnoringCase("true"))
+        return true;
+    if (equalsIgnoringCase("false"))
+        return false;
+    return std::nullopt;
+}
+
 }  // namespace Platform

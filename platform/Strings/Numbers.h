@@ -35,6 +35,10 @@ std::optional<float> ParseFloat(std::string_view text) noexcept;
 /// As ParseFloat, for double precision.
 std::optional<double> ParseDouble(std::string_view text) noexcept;
 
+/// "true" or "false" in any letter case, with the same blanks around allowed as for numbers; none
+/// otherwise. The one reader of truth values written as text (variables, script fields).
+std::optional<bool> ParseBool(std::string_view text) noexcept;
+
 /// The value of one hexadecimal digit (either case), or -1 when `c` is none.
 constexpr int HexDigitValue(char c) noexcept
 {

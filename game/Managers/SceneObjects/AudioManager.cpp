@@ -53,10 +53,10 @@ void AudioManager::UpdateVolume()
         throw std::logic_error("AudioManager has no mixer: CurrentMixer is not set");
     AudioSettings& settings = AudioSettings::Instance();
     const std::pair<const char*, float> levels[] = {
-        {"Master", settings.MainVolume.Value()},
-        {"BGM", settings.MusicVolume.Value()},
-        {"Voice", settings.VoiceVolume.Value()},
-        {"Effect", settings.SoundVolume.Value()},
+        {"Master", settings.MainVolume.UsedValue()},
+        {"BGM", settings.MusicVolume.UsedValue()},
+        {"Voice", settings.VoiceVolume.UsedValue()},
+        {"Effect", settings.SoundVolume.UsedValue()},
     };
     for (const auto& [parameter, volume] : levels)
         if (!CurrentMixer->SetFloat(parameter, Remap01ToDB(volume)))

@@ -1,10 +1,14 @@
 #include "game/Managers/Static/ArchiveManager.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "game/Managers/Static/DataFileReader.h"
 #include "game/Managers/Static/DataManager.h"
 #include "platform/Core/Log.h"
 #include "platform/Json/Json.h"
@@ -21,12 +25,6 @@ std::optional<ArchiveManager::ArchiveInfoTable>& Table()
 {
     static std::optional<ArchiveManager::ArchiveInfoTable> table;
     return table;
-}
-
-void CheckIndex(int index)
-{
-    if (index < 0 || index >= c_SlotCount)
-        throw std::out_of_range("Save slot index out of range (0 to 99): " + Platform::FormatInt(index));
 }
 
 // "yyyy/MM/dd HH:mm:ss" in local time.
@@ -53,48 +51,108 @@ std::shared_ptr<ArchiveInfo> MakeEntry(const Archive& archive, int index, std::t
     return info;
 }
 
-// The saved game of a slot, or none when it is missing or unreadable.
-std::optional<Archive> ReadArchive(int index)
+// What a slot folder holds, as far as the table is concerned.
+// The saved game of a slot, or none when it is missing or cannot be read (reported).
+std::optional<Archive> ReadSlotGame(int index)
 {
-    const Platform::NullableString text = DataManager::LoadArchive(index);
-    if (IsNullOrEmpty(text))
-        return std::nullopt;
     try {
-        return Platform::FromJson<Archive>(text.Value());
-    } catch (const Platform::JsonError&) {
-        return std::nullopt;
+        const Platform::NullableString text = DataManager::LoadArchive(index);
+        if (!IsNullOrEmpty(text))
+            return Platform::FromOutsideJson<Archive>(text.Value());
+    } catch (const std::exception& error) {
+        Platform::Log::Warning("Save slot " + Platform::FormatInt(index) + " could not be read: " + error.what());
     }
+    return std::nullopt;
 }
 
-// Gives every empty slot whose folder holds a readable saved game its entry back.
-void RecoverSlotsFromFolders(ArchiveManager::ArchiveInfoTable& table)
+// The text its entry shows for the game: the last line shown.
+Platform::NullableString LastLineOf(const Archive& archive)
 {
-    for (const auto& [index, time] : DataManager::ListArchiveFiles()) {
-        if (table[static_cast<size_t>(index)])
+    return MakeEntry(archive, 0, 0)->Content;
+}
+
+// Checks entry `index` against its slot folder, the saved game being what counts: an entry that
+// names another slot or shows another game's last line, and an empty or unreadable entry whose
+// folder holds a readable game, are made again from the folder. Returns the reason when the entry
+// was changed.
+std::optional<std::string> ReconcileSlot(std::shared_ptr<ArchiveInfo>& entry, bool unreadable, int index,
+                                         const std::optional<std::time_t>& gameTime)
+{
+    if (!entry && !unreadable && !gameTime)
+        return std::nullopt;  // empty slot, no game: nothing to check (no file is read)
+    const std::optional<Archive> game = gameTime ? ReadSlotGame(index) : std::nullopt;
+    if (!game) {
+        // An entry whose game is missing or damaged is kept: the load reports which it is.
+        if (unreadable)
+            return std::string("its entry could not be read and the folder holds no readable game");
+        return std::nullopt;
+    }
+    std::string reason;
+    if (unreadable)
+        reason = "its entry could not be read";
+    else if (!entry)
+        reason = "it was empty in the table while its folder holds a saved game";
+    else if (entry->Index != index)
+        reason = "its entry named slot " + Platform::FormatInt(entry->Index);
+    else if (entry->Content != LastLineOf(*game))
+        reason = "its entry described another save than its saved game";
+    else
+        return std::nullopt;
+    entry = MakeEntry(*game, index, gameTime.value_or(std::time(nullptr)));
+    return reason;
+}
+
+// Every slot checked against its folder; true when the table changed.
+bool ReconcileTable(ArchiveManager::ArchiveInfoTable& table, const std::vector<bool>& unreadable)
+{
+    std::vector<std::optional<std::time_t>> gameTimes(c_SlotCount);
+    for (const auto& [index, time] : DataManager::ListArchiveFiles())
+        gameTimes[static_cast<std::size_t>(index)] = time;
+    bool changed = false;
+    for (int index = 0; index < c_SlotCount; ++index) {
+        const auto i = static_cast<std::size_t>(index);
+        const std::optional<std::string> reason = ReconcileSlot(table[i], unreadable[i], index, gameTimes[i]);
+        if (!reason)
             continue;
-        std::optional<Archive> archive;
-        try {
-            archive = ReadArchive(index);
-        } catch (const std::exception& error) {
-            Platform::Log::Warning("Save slot " + Platform::FormatInt(index) + " could not be read: " + error.what());
+        changed = true;
+        Platform::Log::Warning("Save slot " + Platform::FormatInt(index) + " repaired from its folder: " + *reason);
+    }
+    return changed;
+}
+
+// Reads the stored table entry by entry: an entry that cannot be read is marked in `unreadable`
+// and left empty, the others are kept. Why the table as a whole cannot be used, or an empty text
+// when it can; `stored` then holds its entries (none for the document null).
+std::string ReadStored(const std::string& text, std::optional<ArchiveManager::ArchiveInfoTable>& stored,
+                       std::vector<bool>& unreadable)
+{
+    try {
+        Platform::JsonReader reader(text, Platform::JsonNulls::KeepDefaults);
+        if (Platform::JsonDetail::TakeNull(reader)) {
+            reader.Finish();
+            return "it holds null";
         }
-        if (!archive)
-            continue;
-        table[static_cast<size_t>(index)] = MakeEntry(*archive, index, time);
-        Platform::Log::Warning("Save slot " + Platform::FormatInt(index) + " was missing from ArchiveInfo.json; recovered from its folder");
-    }
-}
-
-// Why the stored table cannot be used as it is, or an empty text when it can.
-std::string ReadStored(const std::string& text, std::optional<ArchiveManager::ArchiveInfoTable>& stored)
-{
-    try {
-        stored = Platform::FromJson<ArchiveManager::ArchiveInfoTable>(text);
+        if (reader.Peek() != Platform::JsonKind::Array)
+            return "it is not a list (" + reader.DescribeNext() + ")";
+        ArchiveManager::ArchiveInfoTable entries;
+        reader.BeginArray();
+        while (reader.NextElement()) {
+            const std::string_view entryText = reader.SkipAndGetText();
+            try {
+                entries.push_back(Platform::FromOutsideJson<std::shared_ptr<ArchiveInfo>>(entryText).value_or(nullptr));
+                unreadable.push_back(false);
+            } catch (const Platform::JsonError& error) {
+                Platform::Log::Warning("ArchiveInfo.json: entry " + Platform::FormatInt(static_cast<std::int64_t>(entries.size())) +
+                                       " could not be read (" + error.what() + ")");
+                entries.push_back(nullptr);
+                unreadable.push_back(true);
+            }
+        }
+        reader.Finish();
+        stored = std::move(entries);
     } catch (const Platform::JsonError& error) {
         return error.what();
     }
-    if (!stored)
-        return "it holds null";
     if (stored->size() != static_cast<size_t>(c_SlotCount))
         return "it holds " + Platform::FormatInt(static_cast<std::int64_t>(stored->size())) + " entries";
     return {};
@@ -102,28 +160,38 @@ std::string ReadStored(const std::string& text, std::optional<ArchiveManager::Ar
 
 void SetUp()
 {
-    const Platform::NullableString text = DataManager::LoadArchiveInfo();
-    std::optional<ArchiveManager::ArchiveInfoTable> stored;
-    const std::string problem = IsNullOrEmpty(text) ? "it is missing or empty" : ReadStored(text.Value(), stored);
-    if (problem.empty()) {
-        Table() = std::move(*stored);
-    } else {
-        if (!IsNullOrEmpty(text)) {
-            const bool kept = DataManager::KeepDamagedArchiveInfo();
-            Platform::Log::Warning("ArchiveInfo.json could not be used as it is (" + problem + "); " +
-                                   (kept ? "kept as ArchiveInfo.json.damaged and rebuilt" : "rebuilt"));
-        }
-        // Repaired in memory and written once: an empty table on disk, even for a moment, would
-        // hide every saved game if the process died before the repaired one followed.
-        ArchiveManager::ArchiveInfoTable repaired(c_SlotCount);
-        if (stored) {  // a table of another length: its first entries stay where they were
-            for (size_t i = 0; i < stored->size() && i < static_cast<size_t>(c_SlotCount); ++i)
-                repaired[i] = (*stored)[i];
-        }
-        RecoverSlotsFromFolders(repaired);
-        Table() = std::move(repaired);
-        ArchiveManager::SaveInfo();
+    Platform::NullableString text;
+    std::string problem;
+    bool damagedFile = false;
+    try {
+        text = DataManager::LoadArchiveInfo();
+    } catch (const DamagedDataFileError& error) {
+        problem = error.what();
+        damagedFile = true;
     }
+    std::optional<ArchiveManager::ArchiveInfoTable> stored;
+    std::vector<bool> unreadable;
+    if (!damagedFile && IsNullOrEmpty(text))
+        problem = "it is missing or empty";
+    else if (!damagedFile)
+        problem = ReadStored(text.Value(), stored, unreadable);
+    if (!problem.empty() && (damagedFile || !IsNullOrEmpty(text))) {
+        const bool kept = DataManager::KeepDamagedArchiveInfo();
+        Platform::Log::Warning("ArchiveInfo.json could not be used as it is (" + problem + "); " +
+                               (kept ? "kept as ArchiveInfo.json.damaged and rebuilt" : "rebuilt"));
+    }
+    // Repaired in memory and written once: an empty table on disk, even for a moment, would hide
+    // every saved game if the process died before the repaired one followed.
+    ArchiveManager::ArchiveInfoTable table(c_SlotCount);
+    if (stored) {  // a table of another length: its first entries stay where they were
+        for (size_t i = 0; i < stored->size() && i < static_cast<size_t>(c_SlotCount); ++i)
+            table[i] = (*stored)[i];
+    }
+    unreadable.resize(c_SlotCount, false);
+    const bool repaired = ReconcileTable(table, unreadable);
+    Table() = std::move(table);
+    if (!problem.empty() || repaired)
+        ArchiveManager::SaveInfo();
     Platform::Log::Info("ArchiveManager初始化完成");
 }
 
@@ -143,36 +211,52 @@ void ArchiveManager::SaveInfo()
 
 void ArchiveManager::SaveArchive(const Archive& archive, const Platform::Texture2D* screenshot, int index)
 {
-    CheckIndex(index);
+    DataManager::CheckSlotIndex(index);
     const std::string text = Platform::ToJson(archive);
     std::shared_ptr<ArchiveInfo>& entry = ArchiveInfos()[static_cast<size_t>(index)];
-    std::shared_ptr<ArchiveInfo> previous = entry;
-    entry = MakeEntry(archive, index, std::time(nullptr));
-    try {
-        SaveInfo();
-    } catch (...) {
-        entry = std::move(previous);  // the file kept the old table
-        throw;
+    const std::shared_ptr<ArchiveInfo> previous = entry;
+    std::shared_ptr<ArchiveInfo> made = MakeEntry(archive, index, std::time(nullptr));
+    // The slot is emptied in the table before its files change and filled once they are written,
+    // so that a save cut off at any moment leaves an empty entry beside a whole game file (the old
+    // one or the new one), which the next start lists again from the game itself.
+    if (previous) {
+        entry = nullptr;
+        try {
+            SaveInfo();
+        } catch (...) {
+            entry = previous;  // the file kept the old table
+            throw;
+        }
     }
     try {
         DataManager::SaveArchive(text, screenshot, index);
     } catch (...) {
-        // The slot's game was not replaced: the table must not claim the new one, and the
-        // player's name and tags of the slot come back.
-        entry = std::move(previous);
-        try {
-            SaveInfo();
-        } catch (const std::exception& restoreError) {
-            Platform::Log::Error("ArchiveInfo.json could not be restored after a failed save into slot " +
-                                 Platform::FormatInt(index) + ": " + restoreError.what());
+        // The slot's game was not replaced: its old entry, with the player's name and tags, comes back.
+        entry = previous;
+        if (previous) {
+            try {
+                SaveInfo();
+            } catch (const std::exception& restoreError) {
+                Platform::Log::Error("ArchiveInfo.json could not be restored after a failed save into slot " +
+                                     Platform::FormatInt(index) + ": " + restoreError.what());
+            }
         }
         throw;
+    }
+    entry = std::move(made);
+    try {
+        SaveInfo();
+    } catch (const std::exception& error) {
+        // The game is saved; the table on disk still shows the slot empty and the next start
+        // lists it again from its folder.
+        Platform::Log::Error("ArchiveInfo.json could not be written after saving slot " + Platform::FormatInt(index) +
+                             ": " + error.what());
     }
 }
 
 void ArchiveManager::DeleteArchive(int index)
 {
-    CheckIndex(index);
+    DataManager::CheckSlotIndex(index);
     ArchiveInfos()[static_cast<size_t>(index)] = nullptr;
     SaveInfo();
     DataManager::DeleteArchive(index);
@@ -180,13 +264,18 @@ void ArchiveManager::DeleteArchive(int index)
 
 Archive ArchiveManager::LoadArchive(int index)
 {
-    CheckIndex(index);
-    const Platform::NullableString text = DataManager::LoadArchive(index);
+    DataManager::CheckSlotIndex(index);
+    Platform::NullableString text;
+    try {
+        text = DataManager::LoadArchive(index);
+    } catch (const DamagedDataFileError&) {
+        throw std::runtime_error("存档损坏或不兼容");
+    }
     if (IsNullOrEmpty(text))
         throw std::runtime_error("存档不存在");
     std::optional<Archive> archive;
     try {
-        archive = Platform::FromJson<Archive>(text.Value());
+        archive = Platform::FromOutsideJson<Archive>(text.Value());
     } catch (const Platform::JsonError&) {
         throw std::runtime_error("存档损坏或不兼容");
     }

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "game/Managers/Static/FileDescriptor.h"
 #include "platform/Core/Log.h"
 
 namespace Oskelt {
@@ -25,30 +27,6 @@ std::function<void(AtomicWriteStage, const std::filesystem::path&)>& FaultHook()
 {
     throw std::system_error(error, std::generic_category(), what + " " + path.string());
 }
-
-// Closes a descriptor when it goes out of scope (early returns and exceptions alike).
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_Fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_Fd >= 0)
-            ::close(m_Fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return m_Fd; }
-    /// Closes now and reports the error of close, which can be the first sign of a failed write.
-    int Close()
-    {
-        int result = ::close(std::exchange(m_Fd, -1));
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int m_Fd;
-};
 
 void WriteAll(int fd, const char* data, size_t size, const std::filesystem::path& path)
 {
@@ -75,6 +53,40 @@ void RunHook(AtomicWriteStage stage, const std::filesystem::path& file)
         FaultHook()(stage, file);
 }
 
+constexpr std::size_t c_MaxNameBytes = 255;
+
+// `file` with `suffix` added to its name. A name that would pass the file-name limit is cut at a
+// character boundary and marked with a hash of the whole name, so that cut names stay apart.
+std::filesystem::path WithSuffixThatFits(const std::filesystem::path& file, std::string_view suffix)
+{
+    const std::string name = file.filename().string();
+    if (name.size() + suffix.size() <= c_MaxNameBytes) {
+        std::filesystem::path result = file;
+        result += std::string(suffix);
+        return result;
+    }
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    char mark[10];
+    std::snprintf(mark, sizeof mark, "~%08x", hash);
+    std::size_t keep = c_MaxNameBytes - suffix.size() - (sizeof mark - 1);
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return FolderOf(file) / (name.substr(0, keep) + mark + std::string(suffix));
+}
+
+// A folder where the file belongs cannot be replaced by a rename: it is moved aside first.
+void MoveAsideFolderInTheWay(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return;
+    const std::filesystem::path kept = KeepDamagedCopy(file);
+    if (!kept.empty())
+        Platform::Log::Warning("A folder stood where the file " + file.string() + " belongs; moved aside as " + kept.string());
+}
+
 }  // namespace
 
 void SyncFolder(const std::filesystem::path& folder)
@@ -88,9 +100,7 @@ void SyncFolder(const std::filesystem::path& folder)
 
 std::filesystem::path AtomicTemporaryPath(const std::filesystem::path& file)
 {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    return temporary;
+    return WithSuffixThatFits(file, ".tmp");
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes)
@@ -109,6 +119,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
         if (int error = fd.Close(); error != 0)
             ThrowErrno(error, "close", temporary);
         RunHook(AtomicWriteStage::BeforeRename, file);
+        MoveAsideFolderInTheWay(file);
         if (::rename(temporary.c_str(), file.c_str()) != 0)
             ThrowErrno(errno, "rename", temporary);
     } catch (...) {
@@ -120,8 +131,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 
 std::filesystem::path KeepDamagedCopy(const std::filesystem::path& file)
 {
-    std::filesystem::path kept = file;
-    kept += ".damaged";
+    const std::filesystem::path kept = WithSuffixThatFits(file, ".damaged");
     if (::rename(file.c_str(), kept.c_str()) != 0) {
         Platform::Log::Error("Could not keep the damaged file " + file.string() + ": " +
                              std::generic_category().message(errno));

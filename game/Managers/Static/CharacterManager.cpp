@@ -119,7 +119,7 @@ float CharacterManager::GetVoiceVolume(const Platform::NullableString& voiceKey)
             Platform::Log::Warning("The voice key \"" + key + "\" has no volume setting; the volume of \"其他\" is used");
         item = table.VoiceKeyToVolume.Find(c_OtherVoiceKey);
     }
-    return (AudioSettings::Instance().*(*item)).Value();
+    return (AudioSettings::Instance().*(*item)).UsedValue();
 }
 
 void CharacterManager::UseAssetStore(Platform::AssetStore* store)

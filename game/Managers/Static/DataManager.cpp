@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "game/Managers/Static/AtomicFile.h"
+#include "game/Managers/Static/DataFileReader.h"
 #include "game/Plugins/Tarvo/Runtime/TarvoAsyncExtension.h"
 #include "game/Utils/Extension.h"
 #include "platform/App/AppFolders.h"
@@ -70,40 +71,6 @@ DataManager::FileDialog& Dialog()
     return dialog;
 }
 
-// The whole file as text; none when it (or a folder on its way) does not exist.
-Platform::NullableString ReadFileText(const fs::path& file)
-{
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return nullptr;
-        throw std::system_error(errno, std::generic_category(), "open " + file.string());
-    }
-    std::string text;
-    char buffer[64 * 1024];
-    for (;;) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            int error = errno;
-            ::close(fd);
-            throw std::system_error(error, std::generic_category(), "read " + file.string());
-        }
-        if (count == 0)
-            break;
-        text.append(buffer, static_cast<size_t>(count));
-    }
-    ::close(fd);
-    return text;
-}
-
-void CheckSlotIndex(int index)
-{
-    if (index < 0 || index >= DataManager::c_SlotCount)
-        throw std::out_of_range("Save slot index out of range (0 to 99): " + Platform::FormatInt(index));
-}
-
 void CreateFolder(const fs::path& folder)
 {
     if (fs::is_directory(folder))
@@ -112,10 +79,28 @@ void CreateFolder(const fs::path& folder)
     SyncFolder(folder.parent_path());
 }
 
+// Creates `folder` and any missing parents, each one flushed into its own parent.
+void CreateFolders(const fs::path& folder)
+{
+    if (folder.empty() || fs::is_directory(folder))
+        return;
+    CreateFolders(folder.parent_path());
+    CreateFolder(folder);
+}
+
+// Removes `file` and flushes its folder; a missing file is nothing to do.
+void RemoveFile(const fs::path& file)
+{
+    if (::unlink(file.c_str()) == 0)
+        SyncFolder(file.parent_path());
+    else if (errno != ENOENT && errno != ENOTDIR)
+        throw std::system_error(errno, std::generic_category(), "remove " + file.string());
+}
+
 bool KeepIfPresent(const fs::path& file)
 {
     std::error_code error;
-    if (!fs::exists(file, error))
+    if (!fs::exists(fs::symlink_status(file, error)))  // the entry itself: a link loop is there too
         return false;
     return !KeepDamagedCopy(file).empty();
 }
@@ -144,6 +129,12 @@ fs::path DataManager::PathDatabase::GetArchivePath(int index)
     return ArchivePath() / Platform::FormatInt(index);
 }
 
+void DataManager::CheckSlotIndex(int index)
+{
+    if (index < 0 || index >= c_SlotCount)
+        throw std::out_of_range("Save slot index out of range (0 to 99): " + Platform::FormatInt(index));
+}
+
 void DataManager::PathDatabase::UseRootPath(fs::path root)
 {
     RootOverride() = std::move(root);
@@ -160,7 +151,7 @@ void DataManager::Check()
 Platform::NullableString DataManager::LoadPrefs()
 {
     Check();
-    return ReadFileText(PathDatabase::PrefsFilePath());
+    return ReadDataFile(PathDatabase::PrefsFilePath());
 }
 
 void DataManager::SavePrefs(const std::string& prefs)
@@ -177,7 +168,7 @@ bool DataManager::KeepDamagedPrefs()
 Platform::NullableString DataManager::LoadArchiveInfo()
 {
     Check();
-    return ReadFileText(PathDatabase::ArchiveInfoFilePath());
+    return ReadDataFile(PathDatabase::ArchiveInfoFilePath());
 }
 
 void DataManager::SaveArchiveInfo(const std::string& archive)
@@ -213,6 +204,9 @@ void DataManager::DeleteArchive(int index)
     Check();
     const fs::path folder = PathDatabase::GetArchivePath(index);
     if (fs::is_directory(folder)) {
+        // The game goes first, so a delete cut off half way leaves no game that the next start
+        // would list again.
+        RemoveFile(folder / PathDatabase::ArchiveFileName);
         fs::remove_all(folder);
         SyncFolder(PathDatabase::ArchivePath());
     }
@@ -222,7 +216,7 @@ Platform::NullableString DataManager::LoadArchive(int index)
 {
     CheckSlotIndex(index);
     Check();
-    return ReadFileText(PathDatabase::GetArchivePath(index) / PathDatabase::ArchiveFileName);
+    return ReadDataFile(PathDatabase::GetArchivePath(index) / PathDatabase::ArchiveFileName);
 }
 
 std::vector<std::pair<int, std::time_t>> DataManager::ListArchiveFiles()
@@ -262,7 +256,7 @@ std::shared_ptr<Platform::Texture2D> DataManager::LoadScreenshot(int index)
     const std::optional<fs::path> file = GetScreenshotPath(index);
     if (!file)
         return nullptr;
-    const Platform::NullableString bytes = ReadFileText(*file);
+    const Platform::NullableString bytes = ReadDataFile(*file);
     if (bytes.IsNull())
         return nullptr;
     auto texture = std::make_shared<Platform::Texture2D>(960, 540);
@@ -278,15 +272,14 @@ namespace {
 // main thread. The render layer samples every texture as stored, so `Linear` asks for nothing more.
 std::shared_ptr<Platform::Texture2D> MakeThumbnailTexture(Tarvo::TarvoTextureData& data)
 {
-    const Platform::TextureFormat format =
-        data.Format == Tarvo::TarvoFormat::RGB ? Platform::TextureFormat::RGB24 : Platform::TextureFormat::RGBA32;
+    const Platform::TextureFormat format = Tarvo::TarvoFormatExtension::ToTextureFormat(data.Format);
     auto texture = std::make_shared<Platform::Texture2D>(data.Width, data.Height, format, data.Mipmap);
     texture->LoadRawTextureData(data.Pixels);
     texture->Apply(data.Mipmap, data.NoLongerReadable);
     return texture;
 }
 
-Platform::Routine LoadTextureRoutine(int index, DataManager::TextureCallback callback)
+Platform::Routine LoadThumbnailRoutine(int index, DataManager::TextureCallback callback)
 {
     co_await Platform::NextFrame();  // nothing below runs inside the caller's call
     const std::optional<fs::path> file = DataManager::GetScreenshotPath(index);
@@ -300,15 +293,15 @@ Platform::Routine LoadTextureRoutine(int index, DataManager::TextureCallback cal
         co_return;
     }
     std::vector<uint8_t> bytes = read.Bytes();
-    co_await Tarvo::TarvoAsyncExtension::LoadTextureRoutine(std::move(bytes), false, true, true, MakeThumbnailTexture,
-                                                            std::move(callback), file->string());
+    co_await Tarvo::TarvoAsyncExtension::DecodeTextureRoutine(std::move(bytes), false, true, true, MakeThumbnailTexture,
+                                                              std::move(callback), file->string());
 }
 
 }  // namespace
 
 void DataManager::LoadTextureAsync(int index, TextureCallback callback)
 {
-    Platform::Runtime::Current().GetWorld().Routines().Start(nullptr, LoadTextureRoutine(index, std::move(callback)));
+    Platform::Runtime::Current().GetWorld().Routines().Start(nullptr, LoadThumbnailRoutine(index, std::move(callback)));
 }
 
 Platform::NullableString DataManager::ChooseFont()
@@ -338,22 +331,24 @@ void DataManager::SaveString(std::string_view filePath, const std::string& str)
     Check();
     const fs::path file = Platform::ContainedPath(PathDatabase::FirstLevelPath(), filePath);
     if (file.has_parent_path())
-        fs::create_directories(file.parent_path());
+        CreateFolders(file.parent_path());
     WriteFileAtomically(file, str);
 }
 
 Platform::NullableString DataManager::LoadString(std::string_view filePath)
 {
     Check();
-    return ReadFileText(Platform::ContainedPath(PathDatabase::FirstLevelPath(), filePath));
+    return ReadDataFile(Platform::ContainedPath(PathDatabase::FirstLevelPath(), filePath));
 }
 
 void DataManager::DeleteString(std::string_view fileName)
 {
     const fs::path file = Platform::ContainedPath(PathDatabase::FirstLevelPath(), fileName);
-    std::error_code error;
-    if (fs::is_regular_file(file, error))
-        fs::remove(file);
+    // Whatever stands there but a folder goes: a link or a pipe named like the file is removed
+    // itself, never what it points at.
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0 && !S_ISDIR(status.st_mode))
+        RemoveFile(file);
 }
 
 std::vector<std::string> DataManager::ListStrings(std::string_view folder, std::string_view extension)

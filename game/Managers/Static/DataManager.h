@@ -4,8 +4,11 @@
 // any text file named by a path relative to the data folder (the read-line record, the automatic
 // save). It moves finished text only; callers build and parse the JSON.
 //
-// Every write replaces the whole file atomically (AtomicFile.h). Relative paths from callers are
-// checked to stay inside the data folder; slot indices must be 0 to 99. Main thread only.
+// Every write replaces the whole file atomically (AtomicFile.h), and every folder created or entry
+// removed is flushed into its folder. Reads take regular files of sane size only (DataFileReader.h:
+// anything else throws DamagedDataFileError, for the caller to handle as a damaged file). Relative
+// paths from callers are checked to stay inside the data folder; slot indices must be 0 to 99.
+// Main thread only.
 
 #include <ctime>
 #include <filesystem>
@@ -59,6 +62,8 @@ public:
 
     /// Number of save slots.
     static constexpr int c_SlotCount = 100;
+    /// Throws std::out_of_range unless `index` is a slot index (0 to 99).
+    static void CheckSlotIndex(int index);
 
     /// The text of "Prefs.txt"; null when it does not exist.
     static Platform::NullableString LoadPrefs();
@@ -78,7 +83,7 @@ public:
     /// "Screenshot.png" (none: an older "Screenshot.png" is removed), then `archive` as
     /// "Archive.json". Throws std::out_of_range for an index outside 0 to 99.
     static void SaveArchive(const std::string& archive, const Platform::Texture2D* screenshot, int index);
-    /// Deletes the folder of slot `index` with everything in it, when it exists.
+    /// Deletes the folder of slot `index` with everything in it, when it exists ("Archive.json" first).
     static void DeleteArchive(int index);
     /// The text of the slot's "Archive.json"; null when the folder or the file is missing.
     static Platform::NullableString LoadArchive(int index);
@@ -112,9 +117,10 @@ public:
     /// Writes `str` to the data folder joined with `filePath`, creating its folders. Throws
     /// Platform::UnsafePathError when `filePath` could leave the data folder.
     static void SaveString(std::string_view filePath, const std::string& str);
-    /// The text of the data folder joined with `filePath`; null when it does not exist.
+    /// The text of the data folder joined with `filePath`; null when it does not exist. (Its JSON,
+    /// like every data file's, is read with Platform::FromOutsideJson.)
     static Platform::NullableString LoadString(std::string_view filePath);
-    /// Deletes the data folder joined with `fileName` when that file exists.
+    /// Deletes the data folder joined with `fileName` when anything but a folder stands there.
     static void DeleteString(std::string_view fileName);
     /// The paths, relative to the data folder, of the files directly in `folder` whose names end
     /// in `extension`, sorted bytewise; none when the folder does not exist. Creates nothing.

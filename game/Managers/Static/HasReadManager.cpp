@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
+#include "game/Managers/Static/DataFileReader.h"
 #include "game/Managers/Static/DataManager.h"
 #include "platform/Assets/ContainedPath.h"
 #include "platform/Core/Log.h"
@@ -60,18 +61,20 @@ void LoadFile(const std::string& relativePath, RecordState& state)
     const std::string fileName = relativePath.substr(c_Folder.size() + 1);
     const std::string scriptName = fileName.substr(0, fileName.size() - c_Extension.size());
     Platform::NullableString text;
-    try {
-        text = DataManager::LoadString(relativePath);
-    } catch (const std::exception& error) {
-        Platform::Log::Error("已读对话 " + relativePath + " could not be opened: " + error.what());
-        return;
-    }
-    if (text.IsNull())
-        return;
     ReadSet set;
     try {
+        try {
+            text = DataManager::LoadString(relativePath);
+        } catch (const DamagedDataFileError&) {
+            throw;  // kept aside below like a file that does not parse
+        } catch (const std::exception& error) {
+            Platform::Log::Error("已读对话 " + relativePath + " could not be opened: " + error.what());
+            return;
+        }
+        if (text.IsNull())
+            return;
         // null reads as an empty list: a record with nothing in it, not a damaged one.
-        for (std::string& key : Platform::FromJson<std::vector<std::string>>(text.ValueOrEmpty()).value_or(std::vector<std::string>{}))
+        for (std::string& key : Platform::FromOutsideJson<std::vector<std::string>>(text.ValueOrEmpty()).value_or(std::vector<std::string>{}))
             set.Add(key);
     } catch (const std::exception& error) {
         const bool kept = DataManager::KeepDamagedString(relativePath);

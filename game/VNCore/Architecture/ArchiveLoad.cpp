@@ -71,7 +71,7 @@ PreparedLoad PrepareLoad(const Archive& archive,
             if (text.empty())  // a save never stores empty text; nothing to restore
                 continue;
             try {
-                auto data = Platform::FromJson<Platform::Dictionary<std::string, std::string>>(text);
+                auto data = Platform::FromOutsideJson<Platform::Dictionary<std::string, std::string>>(text);
                 load.CommandData.emplace_back(index, data ? std::move(*data) : Platform::Dictionary<std::string, std::string>{});
             } catch (const std::exception& error) {
                 ThrowDamaged("saved data of command " + Platform::FormatInt(index) + ": " + error.what());

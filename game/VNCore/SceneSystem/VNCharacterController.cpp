@@ -90,7 +90,7 @@ void VNCharacterController::SetPose(const std::string& poseName, float duration,
     m_CharacterController->SetPose(poseName, duration, completeToken);
 }
 
-std::shared_ptr<Platform::RenderTexture> VNCharacterController::GetTexture()
+std::shared_ptr<Platform::Texture> VNCharacterController::GetTexture()
 {
     return m_CharacterController ? m_CharacterController->GetTexture() : nullptr;
 }

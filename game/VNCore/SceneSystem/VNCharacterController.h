@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "game/VNCore/Architecture/__Abstractions__/IStageCharacters.h"
 #include "platform/Core/Color.h"
 #include "platform/Core/Component.h"
 
@@ -28,7 +29,7 @@ class ICharacterController;
 class TextureRenderer;
 class VNCore;
 
-class VNCharacterController : public Platform::Component {
+class VNCharacterController : public Platform::Component, public IStageCharacter {
 public:
 
     /// The quad (set by the template).
@@ -57,9 +58,9 @@ public:
     /// animated-rig character, the figure gets none and shows nothing.
     void AfterSetCoreInitialize();
     /// Changes the pose over `duration`; an empty name does nothing.
-    void SetPose(const std::string& poseName, float duration, int completeToken);
+    void SetPose(const std::string& poseName, float duration, int completeToken) override;
     /// The pose texture (unblurred, without margin), or null without a renderer.
-    std::shared_ptr<Platform::RenderTexture> GetTexture();
+    std::shared_ptr<Platform::Texture> GetTexture() override;
     /// The quad's _ScreenProjTex: the current camera's multiply texture.
     void SetScreenProjTexture(std::shared_ptr<Platform::RenderTexture> texture);
     /// Darkness 0 to 1 towards opaque black over `duration` (ease, tween id); absent: nothing.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/VNCore/SceneSystem/VNCharacterController.h"
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "game/VNCore/VNCore.h"
 #include "platform/Core/GameObject.h"
@@ -64,6 +65,16 @@ VNSceneController* VNSceneManager::FindScene(const std::string& sceneKey) const
 {
     const Platform::Ref<VNSceneController>* found = m_SceneDict.Find(sceneKey);
     return found != nullptr ? found->Get() : nullptr;
+}
+
+IStageCharacter* VNSceneManager::GetCharacter(const std::string& sceneKey, const std::string& characterKey)
+{
+    if (characterKey.empty())
+        return nullptr;
+    VNSceneController* scene = sceneKey.empty() ? nullptr : FindScene(sceneKey);
+    if (scene == nullptr)
+        scene = FindScene(m_DefaultSceneKey.ValueOrEmpty());
+    return scene != nullptr ? scene->GetCharacter(characterKey) : nullptr;
 }
 
 std::vector<VNSceneController*> VNSceneManager::Scenes() const

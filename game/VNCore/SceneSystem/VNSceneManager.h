@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/VNCore/Architecture/__Abstractions__/IClearStateable.h"
+#include "game/VNCore/Architecture/__Abstractions__/IStageCharacters.h"
 #include "game/VNCore/Architecture/__Abstractions__/IVNSceneManager.h"
 #include "game/VNCore/Architecture/__Abstractions__/ManagerBase.h"
 #include "platform/Core/Object.h"
@@ -17,7 +18,7 @@ namespace Oskelt {
 
 class VNSceneController;
 
-class VNSceneManager : public ManagerBase, public IVNSceneManager, public IClearStateable {
+class VNSceneManager : public ManagerBase, public IVNSceneManager, public IStageCharacters, public IClearStateable {
 public:
     /// Object layers 0 to 9 are never given to a stage scene.
     static constexpr int c_FirstSceneLayer = 10;
@@ -40,6 +41,9 @@ public:
     VNSceneController& GetScene(const std::string& sceneKey) override;
     /// The scene under exactly this key, or null.
     VNSceneController* FindScene(const std::string& sceneKey) const;
+    /// The figure under `characterKey` in the scene `sceneKey` (empty or unknown: the default
+    /// scene); null for an empty key, a key no figure has, or no such scene.
+    IStageCharacter* GetCharacter(const std::string& sceneKey, const std::string& characterKey) override;
     /// Every registered scene in registration order.
     std::vector<VNSceneController*> Scenes() const;
     /// The lowest object layer no registered scene holds; throws "场景层已满" when none is free.

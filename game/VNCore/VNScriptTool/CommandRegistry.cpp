@@ -75,13 +75,25 @@ void SetFieldOf(CommandBase& command, std::size_t index, std::string_view text)
 }
 
 template <class T>
+std::vector<std::optional<std::string>> FieldTextsOf(const CommandBase& command)
+{
+    std::vector<std::optional<std::string>> texts;
+    texts.reserve(Platform::FieldCount<T>());
+    Platform::ForEachFieldOf(static_cast<const T&>(command),
+                             [&](std::string_view, const auto& member) { texts.push_back(ScriptFieldDefaultText(member)); });
+    return texts;
+}
+
+template <class T>
 CommandClassInfo Describe(std::string_view typeName, std::string_view className)
 {
-    CommandClassInfo info{typeName, className, std::type_index(typeid(T)), {}, {}, &CreateCommand<T>, &SetFieldOf<T>};
+    CommandClassInfo info{typeName, className, std::type_index(typeid(T)), {}, {}, {}, &CreateCommand<T>, &SetFieldOf<T>,
+                          &FieldTextsOf<T>};
     Platform::ForEachField<T>([&](const auto& field) {
         using Value = typename std::decay_t<decltype(field)>::Value;
         info.FieldNames.push_back(field.Name);
         info.FieldTypes.push_back(ScriptFieldTypeName<Value>());
+        info.FieldKinds.push_back(ScriptFieldKindOf<Value>());
     });
     return info;
 }

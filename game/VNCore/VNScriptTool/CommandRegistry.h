@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -15,6 +16,7 @@
 namespace Oskelt {
 
 class CommandBase;
+enum class ScriptFieldKind;
 
 /// One command class as the script text format sees it.
 struct CommandClassInfo {
@@ -28,11 +30,16 @@ struct CommandClassInfo {
     std::vector<std::string_view> FieldNames;
     /// The field types as error messages name them ("string", "float", "float?", "VariableType").
     std::vector<std::string> FieldTypes;
+    /// How generated code writes each field (same order).
+    std::vector<ScriptFieldKind> FieldKinds;
     /// A new command with its constructor's defaults (`Index` -1, tokens drawn).
     std::shared_ptr<CommandBase> (*Create)();
     /// Sets field `index` of `command` (which must be of this class) from non-empty `text`;
     /// throws std::invalid_argument when the text does not read as the field's type.
     void (*SetField)(CommandBase& command, std::size_t index, std::string_view text);
+    /// The default text of every field of `command` (which must be of this class), in field
+    /// order; none for a null string or an absent optional number.
+    std::vector<std::optional<std::string>> (*FieldTexts)(const CommandBase& command);
 };
 
 class CommandRegistry {

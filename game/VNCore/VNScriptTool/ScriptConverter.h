@@ -8,6 +8,9 @@
 //     Oskelt.Gameplay.Command.If:withvadek==false,
 //
 // The script registry reads a text resource "Script/" + name through DeserializeScript.
+//
+// The other direction is for developers: ToCSharpCode writes the code lines that build a command
+// list, Serialize a readable listing that names every field (not the positional format above).
 
 #include <memory>
 #include <stdexcept>
@@ -40,6 +43,16 @@ public:
 
     /// A script named `name` made of the commands of `raw` (see Deserialize).
     static std::shared_ptr<ScriptModel> DeserializeScript(const std::string& name, std::string_view raw);
+
+    /// One code line per command that builds it again, every field set that is not null, `Index`
+    /// last: cl.Add(new Wait() {Duration = 1f, CanSkip = false, WaitInput = false, Index = -1});
+    /// Throws std::invalid_argument for a command of a class the registry does not know.
+    static std::string ToCSharpCode(const CommandList& list);
+
+    /// The listing: one line per command, "Wait,Duration=1,CanSkip=False,WaitInput=False,Index=-1",
+    /// values escaped as in script text, nothing after "=" for a null value. Also logs it as
+    /// information. Throws std::invalid_argument as ToCSharpCode does.
+    static std::string Serialize(const CommandList& list);
 };
 
 }  // namespace Oskelt

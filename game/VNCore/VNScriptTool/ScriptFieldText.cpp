@@ -29,14 +29,4 @@ std::string_view Trim(std::string_view text) noexcept
     return text;
 }
 
-std::optional<bool> ParseBool(std::string_view text) noexcept
-{
-    const std::string_view word = Trim(text);
-    if (EqualsIgnoreCase(word, "true"))
-        return true;
-    if (EqualsIgnoreCase(word, "false"))
-        return false;
-    return std::nullopt;
-}
-
 }  // namespace Oskelt::ScriptFieldTextDetail

@@ -97,8 +97,8 @@ TEST_F(Settings, OutOfRangeStoredValuesFallBackToTheirDefaultsWhereTheyAreUsed)
     EXPECT_EQ(GraphicsSettings::Instance().ValidScreenMode(), 0);
     EXPECT_EQ(GraphicsSettings::Instance().ValidScreenMode(), 0);
     EXPECT_EQ(GraphicsSettings::Instance().ValidFrameRateLimitPreset(), 1);
-    EXPECT_FLOAT_EQ(TextSettings::TextSpeedReal(), 1.0f / 15.0f);
-    EXPECT_FLOAT_EQ(TextSettings::TextSpeedReal(), 1.0f / 15.0f);
+    EXPECT_FLOAT_EQ(TextSettings::TextSpeedReal(), 1.0f) << "0 is clamped to the slider's lowest speed";
+    EXPECT_FLOAT_EQ(TextSettings::TextSpeedReal(), 1.0f);
     EXPECT_EQ(Log.Count(LogLevel::Warning), 3);
     EXPECT_TRUE(Log.Contains(LogLevel::Warning, "ScreenMode"));
     EXPECT_EQ(GraphicsSettings::Instance().ScreenMode.Value(), 5);
@@ -115,4 +115,41 @@ TEST_F(Settings, OutOfRangeStoredValuesFallBackToTheirDefaultsWhereTheyAreUsed)
     EXPECT_FLOAT_EQ(TextSettings::TextSpeedReal(), 1.0f / 15.0f);
     EXPECT_FLOAT_EQ(TextSettings::TextSpeedReal(), 1.0f / 15.0f);
     EXPECT_EQ(Log.Count(LogLevel::Warning), 4);
+}
+
+// Hand-edited values reach nothing that uses them: each is used within its control's range (a
+// NaN as the default), reported once, and kept in the store as it was.
+TEST_F(Settings, StoredNumbersAreUsedWithinTheirControlsRange)
+{
+    WriteFile(Folder.Data() / "Prefs.txt",
+              R"({"IntDict":{"FadeInTextCount":-1,"VoiceInterruptMode":1000000},)"
+              R"("FloatDict":{"CharacterBlend":3.4e38,"MainVolume":"NaN","SkipSpeed":-5,"TextSpeed":1e30}})");
+    struct Case {
+        const char* Key;
+        float Used;
+        float (*Read)();
+    };
+    const Case cases[] = {
+        {"FadeInTextCount", 1, [] { return float(TextSettings::Instance().FadeInTextCount.UsedValue()); }},
+        {"VoiceInterruptMode", 2, [] { return float(AudioSettings::Instance().VoiceInterruptMode.UsedValue()); }},
+        {"CharacterBlend", 1, [] { return GraphicsSettings::Instance().CharacterBlend.UsedValue(); }},
+        {"MainVolume", 1, [] { return AudioSettings::Instance().MainVolume.UsedValue(); }},
+        {"SkipSpeed", 1, [] { return GameplaySettings::Instance().SkipSpeed.UsedValue(); }},
+        {"TextSpeed", 100, [] { return TextSettings::Instance().ValidTextSpeed(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key);
+        EXPECT_EQ(c.Read(), c.Used);
+        EXPECT_EQ(c.Read(), c.Used);
+        EXPECT_TRUE(Log.Contains(LogLevel::Warning, std::string("Setting ") + c.Key + " holds"));
+    }
+    EXPECT_EQ(Log.Count(LogLevel::Warning), 6) << "one warning per item, not one per read";
+    EXPECT_EQ(TextSettings::Instance().FadeInTextCount.Value(), -1);
+    AppEventFunctionCallback::Save.Raise();
+    EXPECT_NE(Prefs().find(R"("FadeInTextCount":-1)"), std::string::npos);
+    EXPECT_NE(Prefs().find(R"("CharacterBlend":3.4e+38)"), std::string::npos) << Prefs();
+
+    TextSettings::Instance().FadeInTextCount.SetValue(8);  // a value in range is used as it is
+    EXPECT_EQ(TextSettings::Instance().FadeInTextCount.UsedValue(), 8);
+    EXPECT_EQ(Log.Count(LogLevel::Warning), 6);
 }

@@ -1,11 +1,22 @@
 #include "game/Managers/Static/Prefs/DictionaryPrefs.h"
 
-#include <array>
+#include <utility>
 
 #include "platform/Json/Json.h"
+#include "platform/Json/Nullable.h"
 
 namespace Oskelt {
 namespace {
+
+// "Prefs.txt" as read: each dictionary none when the file holds null for it.
+struct StoredPrefs {
+    Platform::Nullable<Platform::Dictionary<std::string, int>> IntDict{std::in_place};
+    Platform::Nullable<Platform::Dictionary<std::string, bool>> BoolDict{std::in_place};
+    Platform::Nullable<Platform::Dictionary<std::string, float>> FloatDict{std::in_place};
+    Platform::Nullable<Platform::Dictionary<std::string, std::string>> StringDict{std::in_place};
+
+    PLATFORM_RECORD(StoredPrefs, IntDict, BoolDict, FloatDict, StringDict)
+};
 
 template <class TValue>
 TValue GetOr(const Platform::Dictionary<std::string, TValue>& dictionary, const std::string& key, const TValue& fallback)
@@ -32,20 +43,21 @@ void DictionaryPrefs::SetString(const std::string& key, const std::string& value
 
 std::optional<DictionaryPrefs> DictionaryPrefs::Parse(std::string_view text)
 {
-    Platform::Json tree = Platform::ParseJson(text);
-    // The record reader turns a null dictionary into an empty one; a store that lost a whole
-    // dictionary is incomplete, so that is noted first.
-    bool hadNull = false;
-    if (tree.is_object()) {
-        for (const char* name : std::array<const char*, 4>{"IntDict", "BoolDict", "FloatDict", "StringDict"}) {
-            auto member = tree.find(name);
-            if (member != tree.end() && member->is_null())
-                hadNull = true;
-        }
-    }
-    std::optional<DictionaryPrefs> prefs = Platform::FromJson<DictionaryPrefs>(text);
-    if (prefs)
-        prefs->m_HadNullDictionary = hadNull;
+    // A dictionary written as null reads as none here (a missing one stays empty), so that a store
+    // that lost a whole dictionary is told apart from an empty one.
+    std::optional<StoredPrefs> stored = Platform::FromOutsideJson<StoredPrefs>(text);
+    if (!stored)
+        return std::nullopt;
+    DictionaryPrefs prefs;
+    prefs.m_HadNullDictionary = !stored->IntDict || !stored->BoolDict || !stored->FloatDict || !stored->StringDict;
+    if (stored->IntDict)
+        prefs.IntDict = std::move(*stored->IntDict);
+    if (stored->BoolDict)
+        prefs.BoolDict = std::move(*stored->BoolDict);
+    if (stored->FloatDict)
+        prefs.FloatDict = std::move(*stored->FloatDict);
+    if (stored->StringDict)
+        prefs.StringDict = std::move(*stored->StringDict);
     return prefs;
 }
 

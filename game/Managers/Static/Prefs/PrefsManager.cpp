@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
+#include "game/Managers/Static/DataFileReader.h"
 #include "game/Managers/Static/DataManager.h"
 #include "platform/Core/Log.h"
 #include "platform/Json/JsonError.h"
@@ -48,12 +49,19 @@ DictionaryPrefs& PrefsManager::CurrentPrefs()
     // Subscribed first, so that a store whose first write failed is still saved later.
     if (state.SaveHandler == 0)
         state.SaveHandler = AppEventFunctionCallback::Save.Subscribe([] { Save(); });
-    const Platform::NullableString text = DataManager::LoadPrefs();
-    if (IsNullOrEmpty(text)) {
+    Platform::NullableString text;
+    std::string problem;
+    try {
+        text = DataManager::LoadPrefs();
+    } catch (const DamagedDataFileError& error) {
+        problem = error.what();
+    }
+    if (problem.empty() && IsNullOrEmpty(text)) {
         CreateNew();
     } else {
         std::optional<DictionaryPrefs> prefs;
-        const std::string problem = ReadStored(text.Value(), prefs);
+        if (problem.empty())
+            problem = ReadStored(text.Value(), prefs);
         if (problem.empty()) {
             state.Current = std::make_unique<DictionaryPrefs>(std::move(*prefs));
         } else {

@@ -11,11 +11,6 @@ bool VariableManager::EvaluateCondition(const std::string& condition) const
     return ExpressionParser::ToBool(parser.Evaluate());
 }
 
-std::optional<bool> VariableManager::ParseBool(const std::string& text)
-{
-    return ExpressionParser::TryParseBool(text);
-}
-
 void VariableManager::ThrowCast(const std::string& name, const char* stored)
 {
     throw InvalidCastError("Variable " + name + " holds a " + stored + " value of another type than the one asked for");

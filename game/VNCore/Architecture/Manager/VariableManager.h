@@ -35,7 +35,6 @@ public:
     void ClearState() override { Variables = VariableDictionary{}; }
 
 private:
-    static std::optional<bool> ParseBool(const std::string& text);
     [[noreturn]] static void ThrowCast(const std::string& name, const char* stored);
     [[noreturn]] static void ThrowUnreadable(const std::string& name, const std::string& text);
 };
@@ -64,7 +63,7 @@ T VariableManager::GetVariable(const std::string& name, T defaultValue) const
         ThrowCast(name, "float");
     case VariableType::Bool:
         if constexpr (std::is_same_v<T, bool>) {
-            if (auto value = ParseBool(text))
+            if (auto value = Platform::ParseBool(text))
                 return *value;
             ThrowUnreadable(name, text);
         }

@@ -25,7 +25,7 @@ void ModifyBackGround::Preload()
 
 void ModifyBackGround::Execute()
 {
-    __SetWaitState__();
+    SetWaitState();
     VNBackGroundController* backGround = GetScene(VNSceneKey.ValueOrEmpty()).FindBackGround(VNBackGroundKey.ValueOrEmpty());
     if (backGround == nullptr) {
         VNCore::LogWarning("找不到背景 " + VNBackGroundKey.ValueOrEmpty());

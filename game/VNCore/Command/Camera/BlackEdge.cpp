@@ -11,7 +11,7 @@ BlackEdge::BlackEdge() : m_CompleteToken(IntCompleteToken::GetToken())
 
 void BlackEdge::Execute()
 {
-    __SetWaitState__();
+    SetWaitState();
     CameraEffectCommand::Apply<BlackEdgeController>(*this, GetScene(VNSceneKey.ValueOrEmpty()), m_CompleteToken);
 }
 

@@ -11,7 +11,7 @@ Eyelid::Eyelid() : m_CompleteToken(IntCompleteToken::GetToken())
 
 void Eyelid::Execute()
 {
-    __SetWaitState__();
+    SetWaitState();
     CameraEffectCommand::Apply<EyelidController>(*this, GetScene(VNSceneKey.ValueOrEmpty()), m_CompleteToken);
 }
 

@@ -15,7 +15,7 @@ ModifyCamera::ModifyCamera() : m_CompleteToken(IntCompleteToken::GetToken())
 
 void ModifyCamera::Execute()
 {
-    __SetWaitState__();
+    SetWaitState();
     VNCameraController* camera = GetScene(VNSceneKey.ValueOrEmpty()).FindCamera(VNCameraKey.ValueOrEmpty());
     if (camera == nullptr) {
         VNCore::LogWarning("找不到镜头 " + VNCameraKey.ValueOrEmpty());

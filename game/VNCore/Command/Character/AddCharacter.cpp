@@ -36,7 +36,7 @@ void AddCharacter::Preload()
 
 void AddCharacter::Execute()
 {
-    __SetWaitState__();
+    SetWaitState();
     auto* character = m_Instance.Component<VNCharacterController>();
     if (character == nullptr || m_Instance.IsHandedOver()) {
         VNCore::LogWarning("人物 " + VNCharacterKey.ValueOrEmpty() + " 没有可添加的对象");

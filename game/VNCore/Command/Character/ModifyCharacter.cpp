@@ -13,7 +13,7 @@ ModifyCharacter::ModifyCharacter() : m_CompleteToken(IntCompleteToken::GetToken(
 
 void ModifyCharacter::Execute()
 {
-    __SetWaitState__();
+    SetWaitState();
     VNCharacterController* character = GetScene(VNSceneKey.ValueOrEmpty()).GetCharacter(VNCharacterKey.ValueOrEmpty());
     if (character == nullptr) {
         VNCore::LogWarning("找不到人物 " + VNCharacterKey.ValueOrEmpty());

@@ -13,7 +13,7 @@ RemoveCharacter::RemoveCharacter() : m_CompleteToken(IntCompleteToken::GetToken(
 
 void RemoveCharacter::Execute()
 {
-    __SetWaitState__();
+    SetWaitState();
     VNCharacterController* character = GetScene(VNSceneKey.ValueOrEmpty()).GetCharacter(VNCharacterKey.ValueOrEmpty());
     if (character != nullptr && Duration > 0)
         character->SetColor({}, {}, {}, 0.0f, Duration, 1, m_CompleteToken);

@@ -73,7 +73,7 @@ std::optional<std::string> FloatText(const std::string& raw, const std::optional
 // The text to store for a Bool: a true/false literal, else the expression's value as a bool.
 std::optional<std::string> BoolText(const std::string& raw, const std::optional<ExpressionValue>& value)
 {
-    std::optional<bool> result = ExpressionParser::TryParseBool(raw);
+    std::optional<bool> result = Platform::ParseBool(raw);
     if (!result && value) {
         try {
             result = ExpressionParser::ToBool(*value);

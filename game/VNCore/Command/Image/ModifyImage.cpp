@@ -20,7 +20,7 @@ void ModifyImage::Preload()
 
 void ModifyImage::Execute()
 {
-    __SetWaitState__();
+    SetWaitState();
     VNImageController* image = GetScene(VNSceneKey.ValueOrEmpty()).FindImage(VNImageKey.ValueOrEmpty());
     if (image == nullptr) {
         VNCore::LogWarning("找不到图片 " + VNImageKey.ValueOrEmpty());

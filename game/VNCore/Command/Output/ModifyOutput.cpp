@@ -15,7 +15,7 @@ ModifyOutput::ModifyOutput() : m_CompleteToken(IntCompleteToken::GetToken())
 
 void ModifyOutput::Execute()
 {
-    __SetWaitState__();
+    SetWaitState();
     OutputController* output = StageServices::Outputs(*Core()).FindOutput(OutputKey.ValueOrEmpty());
     if (output == nullptr) {
         VNCore::LogWarning("找不到输出 " + OutputKey.ValueOrEmpty());

@@ -17,7 +17,7 @@ SetSceneCamera::SetSceneCamera() : m_CompleteToken(IntCompleteToken::GetToken())
 
 void SetSceneCamera::Execute()
 {
-    __SetWaitState__();
+    SetWaitState();
     VNSceneController& scene = GetScene(VNSceneKey.ValueOrEmpty());
     VNCameraController& next = scene.GetCamera(VNCameraKey.ValueOrEmpty());
     if (scene.CurrentCamera == &next)

@@ -23,7 +23,7 @@ std::string PersistentCommandBase::SerializeData() const
 
 void PersistentCommandBase::DeserializeData(std::string_view jsonData)
 {
-    auto data = Platform::FromJson<Platform::Dictionary<std::string, std::string>>(jsonData);
+    auto data = Platform::FromOutsideJson<Platform::Dictionary<std::string, std::string>>(jsonData);
     m_PersistentData = data ? std::move(*data) : Platform::Dictionary<std::string, std::string>{};
 }
 

@@ -31,13 +31,13 @@ void ReadMember(const Json& object, const char* name, T& target)
     if (member == object.end())
         return;
     try {
-        std::optional<T> value = Platform::FromJsonTree<T>(*member);
+        // The rule of every file from outside: null leaves a number, bool or enumeration at its
+        // default and makes a text or a list empty.
+        std::optional<T> value = Platform::FromOutsideJsonTree<T>(*member);
         if (value)
             target = std::move(*value);
         else if constexpr (c_NullMeansEmpty<T>)
             target = T{};
-        else
-            throw JsonError("", "expected a value, found null");
     } catch (JsonError& error) {
         error.PrependMember(name);
         throw;
@@ -50,7 +50,7 @@ void ReadVector(const Json& object, const char* name, TVector& target)
 {
     using Element = typename TVector::value_type;
     auto member = object.find(name);
-    if (member == object.end())
+    if (member == object.end() || member->is_null())
         return;
     std::vector<Element> values;
     ReadMember(object, name, values);

@@ -326,6 +326,23 @@ TEST_F(StageObjectsTest, AFigureIsRedrawnOnlyWhenItsPoseOrBlurChanges)
     EXPECT_EQ(vadek.CopyRedrawCount(), duringFade + 1);
 }
 
+TEST_F(StageObjectsTest, DialogueLinesReachFiguresByTheirKeysInTheDefaultScene)
+{
+    auto* characters = Stage->Engine->TryGet<IStageCharacters>();
+    ASSERT_NE(characters, nullptr);
+    EXPECT_EQ(characters->GetCharacter("", "vadek"), nullptr);  // no scene yet
+    PlayStage({AddVadek()});
+    IStageCharacter* vadek = characters->GetCharacter("", "vadek");
+    ASSERT_EQ(vadek, static_cast<IStageCharacter*>(&Figure()));
+    EXPECT_EQ(characters->GetCharacter("nowhere", "vadek"), vadek);
+    EXPECT_EQ(characters->GetCharacter("", ""), nullptr);
+    EXPECT_EQ(characters->GetCharacter("", "brenn"), nullptr);
+    vadek->SetPose("微笑", 0, -999);
+    ASSERT_NE(vadek->GetTexture(), nullptr);
+    EXPECT_EQ(vadek->GetTexture()->Width(), 1200);
+    EXPECT_EQ(Poses().CurrentTexture(), PoseTexture("微笑"));
+}
+
 TEST_F(StageObjectsTest, BlurWidensTheFigureByItsMarginAndDarknessMovesTheTintTowardsBlack)
 {
     struct MarginCase {
