@@ -60,10 +60,9 @@ namespace {
 // The pictures of the set, written once as PNG files under a temporary asset root.
 class BenchPictures {
 public:
-    BenchPictures() : m_Root(std::filesystem::temp_directory_path() / "oskelt-stage-bench")
+    BenchPictures() : m_Root(std::filesystem::temp_directory_path() / ("oskelt-stage-bench-" + std::to_string(BackgroundWidth())))
     {
-        const char* wanted = std::getenv("OSKELT_BENCH_BACKGROUND_WIDTH");
-        const int width = wanted != nullptr ? std::max(16, std::atoi(wanted)) : 2400;
+        const int width = BackgroundWidth();
         for (const char* name : {"a", "b", "c", "d", "e"})
             Write("BackGround/" + std::string(name), width, width * 9 / 16, {180, 160, 120, 255});
         for (const char* pose : {"Corvel/普通", "Serrin/普通", "Orvanne/普通"})
@@ -73,6 +72,11 @@ public:
         Platform::TextureAssets::RegisterLoaders(*m_Store);
     }
     Platform::AssetStore& Store() { return *m_Store; }
+    static int BackgroundWidth()
+    {
+        const char* wanted = std::getenv("OSKELT_BENCH_BACKGROUND_WIDTH");
+        return wanted != nullptr ? std::max(16, std::atoi(wanted)) : 2400;
+    }
 
 private:
     void Write(const std::string& path, int width, int height, Platform::Color32 color)
