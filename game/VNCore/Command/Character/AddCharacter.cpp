@@ -1,6 +1,7 @@
 #include "game/VNCore/Command/Character/AddCharacter.h"
 
 #include "game/Managers/Static/CharacterManager.h"
+#include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/SceneSystem/VNCharacterController.h"
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "game/VNCore/SharedData/Character/CharacterData.h"
@@ -24,6 +25,12 @@ void AddCharacter::Preload()
     if (!data)
         VNCore::LogError("找不到角色 " + CharacterID.ValueOrEmpty() + "：人物 " + VNCharacterKey.ValueOrEmpty() +
                          " 不会显示");
+    // The starting pose's picture loads in the background now, not in the frame the figure enters.
+    if (data && data->CharacterType == CharacterType::Simple && data->SimpleCharacterPose) {
+        const std::string pose = !Pose.ValueOrEmpty().empty() ? Pose.Value() : data->DefaultPose.ValueOrEmpty();
+        if (data->SimpleCharacterPose->Find(pose) != nullptr)
+            ResourcesManager::PreloadCharacterPose(data, pose);
+    }
     character->SetCore(Core());
     character->SetData(VNCharacterKey.ValueOrEmpty(), std::move(data));
     character->AfterSetCoreInitialize();

@@ -268,6 +268,19 @@ TEST_F(StageObjectsTest, PictureSwitchesAtOnceLogAndTheNewestSpriteWins)
     EXPECT_EQ(image.CurrentRenderer->GetColor().R, 1.0f);
 }
 
+TEST_F(StageObjectsTest, AFiguresStartingPoseIsLoadedWhenTheScriptIsSet)
+{
+    Stage->Play(Then(Opening(), {AddVadek(), Cmd<AddCharacter>([](auto& c) {
+                                     c.CharacterID = "Corvel", c.VNCharacterKey = "v2", c.Pose = "开心";
+                                 })}));
+    const auto queued = ResourcesManager::WaitingPaths();
+    auto pending = ResourcesManager::LoadingPaths();
+    pending.insert(pending.end(), queued.begin(), queued.end());
+    for (const char* path : {"Character/Corvel/普通", "Character/Corvel/开心"})
+        EXPECT_TRUE(std::find(pending.begin(), pending.end(), path) != pending.end() || ResourcesManager::IsCached(path))
+            << path;
+}
+
 TEST_F(StageObjectsTest, ACharacterFadesInWithItsDefaultPoseAndAClickShowsItFully)
 {
     PlayStage({AddVadek(0.5f)});
