@@ -122,9 +122,6 @@ TEST_F(EpisodeResourcesTest, EverySceneTemplateTheEpisodesNameIsRegisteredByTheG
                 missing.push_back(all.back());
         }
     ASSERT_FALSE(all.empty());
-    // Until the stage's templates are part of the game, none is registered: say so without failing.
-    if (missing.size() == all.size())
-        GTEST_SKIP() << "the game registers no scene template yet; the episodes need:" << Join(missing);
     EXPECT_EQ(missing, std::vector<std::string>{}) << "scene templates the game does not register:" << Join(missing);
 }
 
