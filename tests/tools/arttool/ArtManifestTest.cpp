@@ -1,5 +1,6 @@
-// The art manifests against what the game asks for: every pose of every character, every
-// picture the episodes, templates and quizzes name. A missing entry fails here, not in play.
+// The art manifests against what the game asks for: every pose of every character and every
+// question picture of the quizzes. The episodes' own paths are checked against the package in
+// tests/assets.
 
 #include "tools/arttool/Manifest.h"
 
@@ -86,29 +87,6 @@ TEST_F(ArtManifestTest, EveryPoseOfEveryCharacterHasAPictureOfTheCharactersSize)
         EXPECT_TRUE(Manifest.Characters.contains(data.ID)) << "no look for " << data.ID;
     }
     EXPECT_EQ(Missing(wanted), std::vector<std::string>{}) << "poses without a picture:" << Join(Missing(wanted));
-}
-
-TEST_F(ArtManifestTest, EveryPictureTheEpisodesNameIsDrawn)
-{
-    std::vector<std::string> wanted;
-    for (const char* file :
-         {"走廊/白天", "食堂/L0-白天", "楼梯间/夕阳", "天空/003", "校门/傍晚1", "教室/早", "走廊/清晨", "教室/白天",
-          "校门/白天2", "面馆/白天", "商业街/city_1", "公交站台/L1-傍晚", "公交站台/L3-夜晚开灯", "小卧室/L1-傍晚",
-          "小卧室/L3-夜晚开灯", "客厅/L3-夜晚开灯", "小卧室/L2-夜晚关灯", "电影院/电影院", "教室/晚", "城墙/公园白天",
-          "商业街/city_4", "商场/商场", "小卧室/L0-白天", "城墙/白天", "城墙/白天2", "城墙/公园傍晚", "天空/023",
-          "天文台/白天", "学校办公室/L0-白天"}) {
-        // Each background comes with its companion, so that figures take on its light.
-        wanted.push_back(std::string("BackGround/") + file);
-        wanted.push_back(std::string("BackGround/") + file + "_Blend");
-    }
-    for (const char* file :
-         {"举范文/01", "举范文/02", "举范文/03", "cg_vadek_1/vadek_1_emo_1", "cg_vadek_1/vadek_1_emo_2",
-          "cg_brenn_1/brenn_1_emo_1", "cg_brenn_1/brenn_1_emo_2", "cg_brenn_1/brenn_1_emo_3", "参观揽客/04",
-          "参观揽客/05", "参观揽客/06", "fin/fin_1", "fin/fin_2"})
-        wanted.push_back(std::string("Image/") + file);
-    for (const char* sender : {"Quorrel", "Tovrin", "Dessik", "Wyndolin", "ZINDRA"})
-        wanted.push_back(std::string("Avatar/") + sender);
-    EXPECT_EQ(Missing(wanted), std::vector<std::string>{}) << "pictures not drawn:" << Join(Missing(wanted));
 }
 
 TEST_F(ArtManifestTest, EveryQuestionPictureOfAQuizIsDrawn)
