@@ -10,7 +10,8 @@
 
 #include "game/CommandLine.h"
 #include "game/Managers/GameServices.h"
-#include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
+#include "game/UI/Common/GameplayLink.h"
+#include "game/UI/Scene/ShellScenes.h"
 #include "platform/App/AppFolders.h"
 #include "platform/App/Application.h"
 #include "platform/App/MainLoop.h"
@@ -57,14 +58,8 @@ void RunGame(const Oskelt::CommandLineOptions& options)
     if (options.Windowed)
         runtime.Scenes().AddAfterFirstSceneLoadHook(
             [&application] { application.SetFullScreenMode(Platform::FullScreenMode::Windowed); });
-    // The game's own splash scene replaces this one once it exists; what stays from it is the
-    // object kept across scene loads that carries the application-event bridge.
-    runtime.Scenes().RegisterScene("SplashScene", [] {
-        Platform::GameObject* kept = Platform::GameObject::Create("AppEvents");
-        kept->AddComponent<Oskelt::AppEventFunctionCallback>();
-        Platform::World::Current().KeepAcrossLoads(*kept);
-    });
-    runtime.Scenes().LoadSceneNow("SplashScene");
+    Oskelt::RegisterShellScenes(runtime.Scenes());
+    runtime.Scenes().LoadSceneNow(Oskelt::c_SplashSceneName);
     loop.Run(options.Frames);
 }
 
