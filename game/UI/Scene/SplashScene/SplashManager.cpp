@@ -115,6 +115,8 @@ void SplashManager::PlayNext()
         return;  // leaving: the title (or the story) was requested
     if (m_SplashCanvas)
         m_SplashCanvas->SetEnabled(true);
+    if (!m_HasStartPlay)
+        m_StartFrame = Platform::Runtime::Current().Clock().FrameCount();
     m_HasStartPlay = true;
     m_PlayIndex += 1;
     if (m_PlayIndex == count) {
@@ -147,6 +149,9 @@ void SplashManager::Update()
     if (!m_CanInterrupt || !m_HasStartPlay || m_PlayIndex >= static_cast<int>(m_SplashDataArray.size()))
         return;
     if (!Platform::Input::Exists() || !Platform::Input::Current().AnyKeyDown())
+        return;
+    // The key that answered the resume question (Escape) does not also skip the first picture.
+    if (Platform::Runtime::Current().Clock().FrameCount() == m_StartFrame)
         return;
     m_TweenSequence.Complete();
     PlayNext();

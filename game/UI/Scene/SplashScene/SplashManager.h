@@ -7,6 +7,7 @@
 // pictures and loads the title. A damaged or null automatic save is logged and the splash goes on
 // as without one.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -75,6 +76,7 @@ private:
     bool m_HasStartPlay = false;
     Platform::Sequence m_TweenSequence;
     int m_PlayIndex = -1;
+    int64_t m_StartFrame = -1;
     std::optional<Archive> m_Archive;
 };
 
