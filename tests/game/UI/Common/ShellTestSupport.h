@@ -20,6 +20,7 @@
 #include "platform/Core/SceneManager.h"
 #include "platform/Core/World.h"
 #include "platform/UI/Image.h"
+#include "platform/UI/RawImage.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/UI/UiTestSupport.h"
 
