@@ -15,5 +15,4 @@ static MenuPageBase* Stub(const char* name, Platform::RectTransform* parent)
 }
 MenuPageBase* BuildExtraPage(Platform::RectTransform* parent) { return Stub("ExtraPage", parent); }
 MenuPageBase* BuildHelpPage(Platform::RectTransform* parent) { return Stub("HelpPage", parent); }
-MenuPageBase* BuildSettingsPage(Platform::RectTransform* parent) { return Stub("SettingsPage", parent); }
 }
