@@ -11,6 +11,7 @@
 #include "game/Utils/ButtonEx.h"
 #include "game/Utils/ScreenCaptureHelper.h"
 #include "platform/Core/GameObject.h"
+#include "platform/Core/Log.h"
 #include "platform/Render/Graphics.h"
 #include "platform/Render/RenderTexture.h"
 #include "platform/Tween/Tweens.h"
@@ -52,9 +53,16 @@ void MenuManager::OnAwake()
     SwitchPage(MenuPageIndex::Archive, true);
     if (m_MenuObject)
         m_MenuObject->SetActive(false);
-    for (const Platform::Ref<MenuPageBase>& page : m_PageArray)
-        if (page)
+    // Each page on its own: one that fails to set up leaves the others working.
+    for (const Platform::Ref<MenuPageBase>& page : m_PageArray) {
+        if (!page)
+            continue;
+        try {
             page->OnPageInit();
+        } catch (const std::exception& error) {
+            Platform::Log::Error(std::string("Menu page set-up failed: ") + error.what());
+        }
+    }
 }
 
 void MenuManager::OnDestroy()

@@ -38,27 +38,29 @@ void TextSettingsPage::OnCustomFontButtonClick()
     if (m_Choosing)
         return;
     m_Choosing = true;
-    StartRoutine(ChooseFontInBackground());
+    // The dialog waits for the player; on its own thread the window keeps drawing meanwhile.
+    m_FontChoice = std::async(std::launch::async, [] { return DataManager::ChooseFont(); });
+    StartRoutine(WaitForFontChoice());
 }
 
-Platform::Routine TextSettingsPage::ChooseFontInBackground()
+Platform::Routine TextSettingsPage::WaitForFontChoice()
 {
-    // The dialog waits for the player; on its own thread the window keeps drawing meanwhile.
-    auto choice = std::make_shared<std::future<Platform::NullableString>>(std::async(std::launch::async, [] {
-        return DataManager::ChooseFont();
-    }));
-    co_await Platform::WaitUntil(
-        [choice] { return choice->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    co_await Platform::WaitUntil([this] { return m_FontChoice.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    FinishFontChoice();
+}
+
+void TextSettingsPage::FinishFontChoice()
+{
     m_Choosing = false;
     Platform::NullableString path;
     try {
-        path = choice->get();
+        path = m_FontChoice.get();
     } catch (const std::exception& error) {
         Platform::Log::Error(std::string("选择字体失败: ") + error.what());
-        co_return;
+        return;
     }
     if (path.IsNull())
-        co_return;
+        return;
     if (std::shared_ptr<Platform::FontAsset> font = LoadCustomFont(path.Value()))
         UseFont(std::move(font));
 }

@@ -43,9 +43,11 @@ public:
     bool IsChoosingFont() const { return m_Choosing; }
 
 private:
-    Platform::Routine ChooseFontInBackground();
+    Platform::Routine WaitForFontChoice();
+    void FinishFontChoice();
 
     bool m_Choosing = false;
+    std::future<Platform::NullableString> m_FontChoice;
 };
 
 }  // namespace Oskelt
