@@ -30,7 +30,7 @@ const char* const c_Text = "放学后的教室里只剩下我们两个人，窗�
 class SilentDialogBox : public IDialogBoxController {
 public:
     void SetName(const Platform::NullableString&) override {}
-    void SetAvatar(Platform::Texture*, const CharacterAvatarData*) override {}
+    void SetAvatar(std::shared_ptr<Platform::Texture>, const CharacterAvatarData*) override {}
     void ClearText() override {}
     void SetText(const std::string&, float, int) override {}
     void ClearAll() override {}

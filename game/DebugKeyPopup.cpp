@@ -2,25 +2,11 @@
 
 #include <string>
 
-#include "platform/Core/Log.h"
+#include "game/UI/Common/IPopupWindowPresenter.h"
 #include "platform/Input/Input.h"
 #include "platform/Input/KeyCode.h"
 
 namespace Oskelt {
-namespace {
-
-KeyManager::PopupPresenter& Presenter()
-{
-    static KeyManager::PopupPresenter presenter;
-    return presenter;
-}
-
-}  // namespace
-
-void KeyManager::SetPopupPresenter(PopupPresenter presenter)
-{
-    Presenter() = std::move(presenter);
-}
 
 void KeyManager::Update()
 {
@@ -38,10 +24,7 @@ void KeyManager::Update()
         request.Content = "你刚刚按了" + std::string(key.Name) + "对吧？";
         request.IsTwoButton = false;
         request.OneButtonText = "是的喵";
-        if (Presenter())
-            Presenter()(std::move(request));
-        else
-            Platform::Log::Warning("No message box to show \"" + request.Content.ValueOrEmpty() + "\"");
+        IPopupWindowPresenter::Show(std::move(request));
     }
 }
 

@@ -45,6 +45,8 @@ void RunGame(const Oskelt::CommandLineOptions& options)
     // The device outlives the runtime too; it must be current before any picture is made.
     Platform::GlRenderDevice device(window.Gl());
     Platform::IRenderDevice::SetCurrent(&device);
+    // Pictures and music made at build time come after the package's own files.
+    Platform::AssetStore::Shared().AddRoot(OSKELT_GENERATED_ASSET_DIR);
     Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
     Platform::AudioClipAssets::RegisterLoaders(Platform::AssetStore::Shared());
     Platform::Runtime runtime;

@@ -46,11 +46,18 @@ bool DecodePng(const uint8_t* data, size_t length, Pixmap& out, std::string& err
     const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;  // also set by a tRNS chunk
     image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
 
+    // Refused from the header alone, before any memory is claimed for the pixels.
+    const size_t bytes = static_cast<size_t>(image.width) * image.height * (alpha ? 4u : 3u);
+    if (image.width > c_MaxPngSide || image.height > c_MaxPngSide || bytes > c_MaxPngBytes) {
+        error = c_Prefix + "the " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                " picture is too large (at most " + std::to_string(c_MaxPngSide) + " pixels a side and " +
+                std::to_string(c_MaxPngBytes >> 20) + " MiB decoded)";
+        return false;
+    }
     Pixmap decoded;
     decoded.Width = static_cast<int32_t>(image.width);
     decoded.Height = static_cast<int32_t>(image.height);
     decoded.Format = alpha ? TARVO_FORMAT_RGBA : TARVO_FORMAT_RGB;
-    // libpng caps both sides at 1,000,000 pixels, well inside int32; a refused allocation is reported.
     try {
         decoded.Pixels.resize(PixelBytes(decoded.Width, decoded.Height, decoded.Format));
     } catch (const std::bad_alloc&) {

@@ -9,8 +9,13 @@
 
 namespace TarvoLib {
 
+/// The largest picture decoded: a damaged or hostile file cannot make the library claim more memory.
+inline constexpr uint32_t c_MaxPngSide = 16384;
+/// The most bytes a decoded picture may take.
+inline constexpr size_t c_MaxPngBytes = size_t{256} << 20;
+
 /// Decodes a PNG file into `out` (RGBA when it has transparency, else RGB; rows bottom first).
-/// On failure leaves `out` alone, sets `error` and returns false.
+/// On failure (a picture past the caps above among them) leaves `out` alone, sets `error` and returns false.
 bool DecodePng(const uint8_t* data, size_t length, Pixmap& out, std::string& error);
 
 }  // namespace TarvoLib

@@ -1,6 +1,8 @@
 // Shared main of every test binary: headless by default, overridable from outside.
 #include <gtest/gtest.h>
 
+#include "platform/Assets/AssetStore.h"
+
 #include <cstdlib>
 
 int main(int argc, char** argv)
@@ -9,6 +11,8 @@ int main(int argc, char** argv)
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // As in the game: the pictures and music the build makes are found after the package's own.
+    Platform::AssetStore::Shared().AddRoot(OSKELT_GENERATED_ASSET_DIR);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -59,6 +59,18 @@ bool IsComparisonChar(char c) { return c == '!' || c == '<' || c == '=' || c == 
     throw ExpressionError("String '" + std::string(text) + "' was not recognized as a valid Boolean.");
 }
 
+// The start of a long expression for a message, cut at a character boundary.
+std::string Excerpt(const std::string& text)
+{
+    constexpr std::size_t c_Shown = 80;
+    if (text.size() <= c_Shown)
+        return text;
+    std::size_t end = c_Shown;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end) + "…";
+}
+
 }  // namespace
 
 ExpressionParser::ExpressionParser(std::string expr, const VariableManager& varManager)
@@ -214,6 +226,15 @@ ExpressionValue ExpressionParser::ParseTerm()
 
 ExpressionValue ExpressionParser::ParseUnary()
 {
+    // Every nesting (a parenthesis or a minus sign) passes through here: bounding it here bounds
+    // the recursion of the whole parser.
+    if (depth > c_MaxDepth)
+        throw ExpressionError("表达式嵌套过深（超过" + Platform::FormatInt(c_MaxDepth) + "层）: " + Excerpt(expression));
+    struct Level {
+        int& Depth;
+        explicit Level(int& d) : Depth(++d) {}
+        ~Level() { --Depth; }
+    } level(depth);
     if (Peek() == '-') {
         ++position;
         return -ToNumber(ParseUnary());

@@ -27,6 +27,10 @@ public:
 
 class ExpressionParser {
 public:
+    /// Deepest nesting of parentheses and unary minus signs an expression may have: far beyond
+    /// any script's, and shallow enough that hostile text cannot exhaust the stack.
+    static constexpr int c_MaxDepth = 256;
+
     /// A parser for one evaluation of `expr` over the variables of `varManager`.
     ExpressionParser(std::string expr, const VariableManager& varManager);
 
@@ -59,6 +63,7 @@ private:
 
     std::string expression;
     std::size_t position = 0;
+    int depth = 0;  // levels of ParseUnary under way: the outermost and one per enclosing "(" or "-"
     const VariableManager& varManager;
 };
 

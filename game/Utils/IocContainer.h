@@ -18,17 +18,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/Utils/TypeFullName.h"
+
 namespace Oskelt {
-
-/// The readable qualified name of a type ("Oskelt::StateModel").
-std::string TypeFullName(const std::type_info& type);
-
-/// The readable qualified name of `T`.
-template <class T>
-std::string TypeFullName()
-{
-    return TypeFullName(typeid(T));
-}
 
 /// Raised when a registry entry holds an object of another type than the one asked for.
 class InvalidCastError : public std::bad_cast {

@@ -2,10 +2,8 @@
 
 #include "platform/Assets/BackgroundWorker.h"
 #include "platform/Assets/ContainedPath.h"
+#include "platform/Assets/FileBytes.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -40,37 +38,11 @@ std::optional<std::filesystem::path> ResolveIn(const std::vector<std::filesystem
     return std::nullopt;
 }
 
-// Whole-file read; false with a message when the file is missing or cannot be read.
-bool ReadWholeFile(const std::filesystem::path& file, std::vector<uint8_t>& bytes, std::string& error)
-{
-    bytes.clear();
-    std::FILE* stream = std::fopen(file.c_str(), "rb");
-    if (!stream) {
-        int code = errno;
-        error = (code == ENOENT ? "File not found: " : "Cannot open file: ") + file.string() +
-                (code == ENOENT ? "" : std::string(": ") + std::strerror(code));
-        return false;
-    }
-    uint8_t buffer[64 * 1024];
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + count);
-    bool failed = std::ferror(stream);
-    int code = errno;
-    std::fclose(stream);
-    if (failed) {
-        bytes.clear();
-        error = "Cannot read file: " + file.string() + ": " + std::strerror(code);
-        return false;
-    }
-    return true;
-}
-
 std::vector<uint8_t> ReadAssetFile(const std::filesystem::path& file)
 {
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!ReadWholeFile(file, bytes, error))
+    if (!ReadFileBytes(file, bytes, error))
         throw std::runtime_error(error);
     return bytes;
 }
@@ -262,7 +234,7 @@ FileReadRequest AssetStore::ReadFileAsync(std::filesystem::path file)
     auto state = std::make_shared<Detail::FileReadState>();
     BackgroundWorker::Job job;
     job.Run = [state, file = std::move(file)] {
-        ReadWholeFile(file, state->Bytes, state->Error);
+        ReadFileBytes(file, state->Bytes, state->Error);
         state->Done.store(true, std::memory_order_release);
     };
     job.Drop = [state] {

@@ -4,7 +4,6 @@
 
 #include <csetjmp>
 #include <cstring>
-#include <limits>
 #include <new>
 #include <string>
 
@@ -79,11 +78,13 @@ PngImage Png::Decode(std::span<const uint8_t> bytes)
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         throw PngError("Cannot read PNG: " + Message(image, "not a PNG file"));
     image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 ||
-        image.width > static_cast<png_uint_32>(std::numeric_limits<int>::max() / 4) ||
-        image.height > static_cast<png_uint_32>(std::numeric_limits<int>::max() / (4 * image.width))) {
+    if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(c_MaxSide) ||
+        image.height > static_cast<png_uint_32>(c_MaxSide) ||
+        static_cast<size_t>(image.width) * image.height * 4 > c_MaxDecodedBytes) {
+        const std::string size = std::to_string(image.width) + "x" + std::to_string(image.height);
         png_image_free(&image);
-        throw PngError("Cannot read PNG: the picture is too large");
+        throw PngError("Cannot read PNG: the " + size + " picture is too large (at most " + std::to_string(c_MaxSide) +
+                       " pixels a side and " + std::to_string(c_MaxDecodedBytes >> 20) + " MiB decoded)");
     }
     PngImage result;
     result.Width = static_cast<int>(image.width);

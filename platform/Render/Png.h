@@ -3,6 +3,7 @@
 // for speed (a save's thumbnail is encoded while the player waits). Pixels are 8-bit with straight
 // alpha, rows bottom-up (the order textures hold them), tightly packed.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -26,7 +27,13 @@ public:
 
 class Png {
 public:
-    /// Decodes any PNG (grey, palette, 16-bit, interlaced, ...) to 8-bit RGBA; throws PngError.
+    /// The largest picture decoded, so a damaged or hostile file cannot exhaust memory.
+    static constexpr int c_MaxSide = 16384;
+    /// The most bytes a decoded picture may take.
+    static constexpr size_t c_MaxDecodedBytes = size_t{256} << 20;
+
+    /// Decodes any PNG (grey, palette, 16-bit, interlaced, ...) to 8-bit RGBA; throws PngError, also
+    /// for a picture past the caps above (refused from its header, before any pixel is allocated).
     static PngImage Decode(std::span<const uint8_t> bytes);
     /// Encodes `height` rows of `width` pixels of `channels` bytes (1 grey, 3 RGB, 4 RGBA), bottom
     /// row first; throws PngError.

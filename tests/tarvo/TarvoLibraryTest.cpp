@@ -198,6 +198,8 @@ TEST(TarvoLibrary, FailuresKeepTheImageAndExplainThemselves)
     corrupted[TarvoTest::FindImageData(file) + 2] ^= 0xFF;
     const std::string text = "not a picture at all";
     const std::vector<uint8_t> notPng(text.begin(), text.end());
+    const std::vector<uint8_t> tooWide = TarvoTest::WithHeaderSize(file, 16385, 1);
+    const std::vector<uint8_t> tooMuch = TarvoTest::WithHeaderSize(file, 16384, 16384);  // 768 MiB as RGB
 
     struct Case {
         const char* Name;
@@ -210,6 +212,8 @@ TEST(TarvoLibrary, FailuresKeepTheImageAndExplainThemselves)
         {"corrupted image data", &corrupted, "Cannot decode the PNG image: "},
         {"not a PNG", &notPng, "Cannot decode the PNG image: Not a PNG file"},
         {"empty", &none, "Cannot decode an image from empty data"},
+        {"a side past the cap", &tooWide, "Cannot decode the PNG image: the 16385 x 1 picture is too large"},
+        {"more bytes than the cap", &tooMuch, "Cannot decode the PNG image: the 16384 x 16384 picture is too large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -47,6 +47,30 @@ inline std::vector<uint8_t> FlipRows(const std::vector<uint8_t>& pixels, int wid
     return flipped;
 }
 
+/// `file` (a PNG) with the size in its header replaced by `width` × `height` and the header's
+/// checksum made right again: a picture that claims a size its data does not hold, as a damaged or
+/// hostile file would.
+inline std::vector<uint8_t> WithHeaderSize(std::vector<uint8_t> file, uint32_t width, uint32_t height)
+{
+    constexpr size_t c_Type = 12, c_Width = 16, c_Height = 20, c_Crc = 29;  // IHDR follows the signature
+    if (file.size() < c_Crc + 4 || std::memcmp(&file[c_Type], "IHDR", 4) != 0)
+        throw std::logic_error("WithHeaderSize: no PNG header");
+    auto put = [&](size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            file[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (24 - 8 * i));
+    };
+    put(c_Width, width);
+    put(c_Height, height);
+    uint32_t crc = 0xFFFFFFFFu;  // CRC-32 of the chunk type and data, as PNG defines it
+    for (size_t i = c_Type; i < c_Crc; ++i) {
+        crc ^= file[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    put(c_Crc, ~crc);
+    return file;
+}
+
 /// Byte offset of the first IDAT chunk's data in a PNG file (for damaging it on purpose).
 inline size_t FindImageData(const std::vector<uint8_t>& file)
 {

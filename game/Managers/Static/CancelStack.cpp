@@ -6,8 +6,8 @@
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
 #include "game/Managers/Static/CancelAction.h"
 #include "game/Settings/GameplaySettings.h"
+#include "game/UI/Common/IPopupWindowPresenter.h"
 #include "platform/App/Application.h"
-#include "platform/Core/Log.h"
 #include "platform/Input/Input.h"
 
 namespace Oskelt {
@@ -17,7 +17,6 @@ struct StackState {
     bool Initialized = false;
     std::vector<CancelAction> CancalActionList;  // the last element is the top
     int UpdateHandler = 0;
-    CancelStack::PopupPresenter Presenter;
 };
 
 StackState& State()
@@ -77,11 +76,6 @@ std::size_t CancelStack::Count()
     return State().CancalActionList.size();
 }
 
-void CancelStack::SetPopupPresenter(PopupPresenter presenter)
-{
-    State().Presenter = std::move(presenter);
-}
-
 void CancelStack::Temp_Input()
 {
     if (!Platform::Input::Exists())
@@ -102,11 +96,7 @@ void CancelStack::ShowExitConfirmationPopup()
     popup.LeftButtonCallback = QuitApplication;
     popup.RightButtonText = "取消";
     popup.CanCloseWithCancel = true;
-    if (!State().Presenter) {
-        Platform::Log::Warning("No message box is available to ask " + popup.Content.ValueOrEmpty());
-        return;
-    }
-    State().Presenter(std::move(popup));
+    IPopupWindowPresenter::Show(std::move(popup));
 }
 
 void CancelStack::Reset()

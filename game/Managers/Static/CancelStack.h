@@ -2,13 +2,11 @@
 // The game-wide "back": screens push a cancel action when they open and remove it by id when they
 // close; the cancel input (Escape, and the right mouse button when AllowMouseReturnInput is on)
 // runs the newest entry, dropping it first when it is one-time; with an empty stack it asks
-// whether to quit the game. Main thread only.
+// whether to quit the game (through the current IPopupWindowPresenter). Main thread only.
 
 #include <cstddef>
 #include <functional>
 #include <string>
-
-#include "game/UI/Common/PopupWindowData.h"
 
 namespace Oskelt {
 
@@ -26,12 +24,7 @@ public:
     /// Number of entries on the stack.
     static std::size_t Count();
 
-    /// How a message box is shown (the message-box screen's ShowPopupWindow; a fake in tests).
-    using PopupPresenter = std::function<void(PopupWindowData)>;
-    /// Installs the message-box seam used by the quit prompt.
-    static void SetPopupPresenter(PopupPresenter presenter);
-
-    /// Forgets the stack, the seam and the UpdateEvent subscription (tests).
+    /// Forgets the stack and the UpdateEvent subscription (tests).
     static void Reset();
 
 private:

@@ -272,15 +272,14 @@ namespace {
 // main thread. The render layer samples every texture as stored, so `Linear` asks for nothing more.
 std::shared_ptr<Platform::Texture2D> MakeThumbnailTexture(Tarvo::TarvoTextureData& data)
 {
-    const Platform::TextureFormat format =
-        data.Format == Tarvo::TarvoFormat::RGB ? Platform::TextureFormat::RGB24 : Platform::TextureFormat::RGBA32;
+    const Platform::TextureFormat format = Tarvo::TarvoFormatExtension::ToTextureFormat(data.Format);
     auto texture = std::make_shared<Platform::Texture2D>(data.Width, data.Height, format, data.Mipmap);
     texture->LoadRawTextureData(data.Pixels);
     texture->Apply(data.Mipmap, data.NoLongerReadable);
     return texture;
 }
 
-Platform::Routine LoadTextureRoutine(int index, DataManager::TextureCallback callback)
+Platform::Routine LoadThumbnailRoutine(int index, DataManager::TextureCallback callback)
 {
     co_await Platform::NextFrame();  // nothing below runs inside the caller's call
     const std::optional<fs::path> file = DataManager::GetScreenshotPath(index);
@@ -294,15 +293,15 @@ Platform::Routine LoadTextureRoutine(int index, DataManager::TextureCallback cal
         co_return;
     }
     std::vector<uint8_t> bytes = read.Bytes();
-    co_await Tarvo::TarvoAsyncExtension::LoadTextureRoutine(std::move(bytes), false, true, true, MakeThumbnailTexture,
-                                                            std::move(callback), file->string());
+    co_await Tarvo::TarvoAsyncExtension::DecodeTextureRoutine(std::move(bytes), false, true, true, MakeThumbnailTexture,
+                                                              std::move(callback), file->string());
 }
 
 }  // namespace
 
 void DataManager::LoadTextureAsync(int index, TextureCallback callback)
 {
-    Platform::Runtime::Current().GetWorld().Routines().Start(nullptr, LoadTextureRoutine(index, std::move(callback)));
+    Platform::Runtime::Current().GetWorld().Routines().Start(nullptr, LoadThumbnailRoutine(index, std::move(callback)));
 }
 
 Platform::NullableString DataManager::ChooseFont()

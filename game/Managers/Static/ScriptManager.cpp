@@ -1,13 +1,13 @@
 #include "game/Managers/Static/ScriptManager.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
+#include "game/Utils/TypeFullName.h"
 #include "game/VNCore/VNScriptTool/ScriptConverter.h"
+#include "game/VNScripts/Episode01.h"
+#include "game/VNScripts/Episode02.h"
 #include "game/VNScripts/IGetCommands.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Assets/ContainedPath.h"
@@ -27,23 +27,22 @@ RegistryState& State()
     return state;
 }
 
-// The static set-up: the built-in episodes register here ("E01", then "E02") once they exist.
+// The static set-up: the built-in episodes register here, in order ("E01", then "E02").
 Platform::Dictionary<std::string, std::shared_ptr<IGetCommands>>& Registry()
 {
     RegistryState& state = State();
-    if (!state.RegisterScriptDict)
+    if (!state.RegisterScriptDict) {
         state.RegisterScriptDict.emplace();
+        state.RegisterScriptDict->Set("E01", std::make_shared<Episode01>());
+        state.RegisterScriptDict->Set("E02", std::make_shared<Episode02>());
+    }
     return *state.RegisterScriptDict;
 }
 
 // The class name without its namespaces ("Oskelt::Episode01" gives "Episode01").
 std::string SimpleClassName(const IGetCommands& script)
 {
-    const char* mangled = typeid(script).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
+    std::string name = TypeFullName(typeid(script));
     if (const size_t separator = name.rfind("::"); separator != std::string::npos)
         name = name.substr(separator + 2);
     return name;

@@ -1,5 +1,6 @@
 #include "game/Managers/Static/VoiceManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr const char* c_OtherVoiceFolder = "其他";
 constexpr float c_InterruptFadeTime = 0.5f;
+// With the extension the store adds (".ogg", ".wav").
+constexpr std::size_t c_MaxFileNameBytes = 255 - 4;
 
 struct VoiceState {
     std::unordered_map<std::string, std::shared_ptr<Platform::AudioClip>> Cache;
@@ -41,6 +44,21 @@ Platform::AssetStore& Store()
         state.RegisteredStore = &store;
     }
     return store;
+}
+
+// Why `path` cannot name a voice file, or empty when it can: the contained-path rules, and no
+// component longer than a file name may be (a long line's text).
+std::string_view VoicePathProblem(std::string_view path)
+{
+    if (std::string_view problem = Platform::ContainedPathProblem(path); !problem.empty())
+        return problem;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end - start > c_MaxFileNameBytes)
+            return "its file name would be longer than 255 bytes";
+        start = end + 1;
+    }
+    return {};
 }
 
 }  // namespace
@@ -102,10 +120,11 @@ std::shared_ptr<Platform::AudioClip> VoiceManager::LoadWithCache(const std::stri
     if (auto cached = state.Cache.find(path); cached != state.Cache.end())
         return cached->second;
 
+    // Every way a path can fail to name a clip is a miss, cached like any other, so a line's
+    // text (which the fallback path is built from) can never stop the line.
     std::shared_ptr<Platform::AudioClip> clip;
-    if (std::string_view problem = Platform::ContainedPathProblem(path); !problem.empty()) {
+    if (std::string_view problem = VoicePathProblem(path); !problem.empty()) {
         // A line without text gives a path ending in "/": it simply has no text-named clip.
-        // Anything else (a ".." text, a voice key holding a slash) is worth a word in the log.
         if (!path.ends_with('/'))
             Platform::Log::Warning("The voice path \"" + path + "\" names no file (" + std::string(problem) +
                                    "); the line has no voice there");
@@ -113,7 +132,8 @@ std::shared_ptr<Platform::AudioClip> VoiceManager::LoadWithCache(const std::stri
         try {
             clip = Store().Load<Platform::AudioClip>(path);
         } catch (const std::exception& error) {
-            Platform::Log::Error("The voice " + path + " could not be loaded: " + error.what());
+            Platform::Log::Warning("The voice " + path + " could not be loaded (" + error.what() +
+                                   "); the line has no voice there");
         }
     }
     // Misses are kept too, so the package is asked only once per path.

@@ -7,6 +7,7 @@
 #include "game/UI/Common/ArchiveItem.h"
 #include "game/UI/Common/GameplayLink.h"
 #include "game/UI/Common/MenuManager.h"
+#include "game/UI/Common/IPopupWindowPresenter.h"
 #include "game/UI/Common/PopupWindowManager.h"
 #include "game/Utils/ButtonEx.h"
 #include "game/Utils/ScreenCaptureHelper.h"
@@ -280,7 +281,7 @@ void ArchivePage::OnSaveArchiveButtonClick()
     data.LeftButtonCallback = [self] { if (self) self->SaveArchive(); };
     data.RightButtonText = "取消";
     data.CanCloseWithCancel = true;
-    PopupWindowManager::Show(std::move(data));
+    IPopupWindowPresenter::Show(std::move(data));
 }
 
 void ArchivePage::SaveArchive()
@@ -321,7 +322,7 @@ void ArchivePage::LoadArchive()
         data.IsTwoButton = false;
         data.OneButtonText = "好的";
         data.CanCloseWithCancel = true;
-        PopupWindowManager::Show(std::move(data));
+        IPopupWindowPresenter::Show(std::move(data));
         return;
     }
     if (MenuManager* menu = MenuManager::Instance())
@@ -340,7 +341,7 @@ void ArchivePage::OnDeleteArchiveButtonClick()
     data.LeftButtonCallback = [self] { if (self) self->DeleteArchive(); };
     data.RightButtonText = "取消";
     data.CanCloseWithCancel = true;
-    PopupWindowManager::Show(std::move(data));
+    IPopupWindowPresenter::Show(std::move(data));
 }
 
 void ArchivePage::DeleteArchive()

@@ -1,12 +1,22 @@
 #include "game/UI/Common/GameplayLink.h"
 
+#include "game/UI/Scene/GameplayScene/GameplayManager.h"
 #include "game/VNCore/Architecture/Model/ScriptModel.h"
 
 namespace Oskelt::GameplayLink {
 
 namespace {
 
-IGameplayHost*& HostSlot()
+// The gameplay scene's host as the shell sees it.
+class GameplayManagerHost final : public IGameplayHost {
+public:
+    void PauseGame() override { GameplayManager::Instance()->PauseGame(); }
+    void ResumeGame() override { GameplayManager::Instance()->ResumeGame(); }
+    Archive GetArchive() override { return GameplayManager::Instance()->GetArchive(); }
+    void LoadFromArchive(const Archive& archive) override { GameplayManager::Instance()->LoadFromArchive(archive); }
+};
+
+IGameplayHost*& Override()
 {
     static IGameplayHost* host = nullptr;
     return host;
@@ -16,24 +26,25 @@ IGameplayHost*& HostSlot()
 
 IGameplayHost* Host()
 {
-    return HostSlot();
+    if (Override() != nullptr)
+        return Override();
+    static GameplayManagerHost real;
+    return GameplayManager::Instance() != nullptr ? &real : nullptr;
 }
 
 void SetHost(IGameplayHost* host)
 {
-    HostSlot() = host;
+    Override() = host;
 }
 
 std::shared_ptr<ScriptModel>& PendingScript()
 {
-    static std::shared_ptr<ScriptModel> script;
-    return script;
+    return GameplayManager::StartFromScript;
 }
 
 std::optional<Archive>& PendingArchive()
 {
-    static std::optional<Archive> archive;
-    return archive;
+    return GameplayManager::StartFromArchive;
 }
 
 void RequestStartFromScript(std::shared_ptr<ScriptModel> script)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/UI/Scene/GameplayScene/GameplaySceneBuilder.h"
 #include "game/VNCore/SharedData/Archive.h"
 
 namespace Oskelt {
@@ -15,7 +16,6 @@ class ScriptModel;
 /// Scene names of the game.
 inline constexpr const char* c_SplashSceneName = "SplashScene";
 inline constexpr const char* c_TitleSceneName = "TitleScene";
-inline constexpr const char* c_GameplaySceneName = "GameplayScene";
 
 /// The gameplay host as the menu and its pages use it.
 class IGameplayHost {
@@ -33,18 +33,18 @@ public:
 
 namespace GameplayLink {
 
-/// The live gameplay host, or null outside the gameplay scene.
+/// The live gameplay host (the gameplay scene's GameplayManager), or null outside that scene.
 IGameplayHost* Host();
-/// Installs the live host (null: none); the host removes itself when it goes.
+/// Puts `host` in place of the gameplay scene's host (tests; null: the real one again).
 void SetHost(IGameplayHost* host);
 
 /// Asks the next gameplay scene to start `script` (a new story).
 void RequestStartFromScript(std::shared_ptr<ScriptModel> script);
 /// Asks the next gameplay scene to start from `archive` (a save or the automatic save).
 void RequestStartFromArchive(Archive archive);
-/// The script start request left and not yet taken.
+/// The script start request left and not yet taken (GameplayManager::StartFromScript).
 std::shared_ptr<ScriptModel>& PendingScript();
-/// The archive start request left and not yet taken.
+/// The archive start request left and not yet taken (GameplayManager::StartFromArchive).
 std::optional<Archive>& PendingArchive();
 
 }  // namespace GameplayLink

@@ -1,10 +1,7 @@
 #include "game/UI/Common/PopupWindowManager.h"
 
-#include "game/DebugKeyPopup.h"
-#include "game/Managers/Static/CancelStack.h"
 #include "game/UI/Common/PopupWindow.h"
 #include "platform/Core/GameObject.h"
-#include "platform/Core/Log.h"
 #include "platform/Core/World.h"
 #include "platform/UI/RectTransform.h"
 
@@ -12,16 +9,13 @@ namespace Oskelt {
 
 void PopupWindowManager::OnAwake()
 {
-    CancelStack::SetPopupPresenter([](PopupWindowData data) { Show(std::move(data)); });
-    KeyManager::SetPopupPresenter([](PopupWindowData data) { Show(std::move(data)); });
+    IPopupWindowPresenter::SetCurrent(this);
 }
 
 void PopupWindowManager::OnDestroy()
 {
-    if (Instance() == this) {
-        CancelStack::SetPopupPresenter(nullptr);
-        KeyManager::SetPopupPresenter(nullptr);
-    }
+    if (IPopupWindowPresenter::Current() == this)
+        IPopupWindowPresenter::SetCurrent(nullptr);
 }
 
 void PopupWindowManager::ShowPopupWindow(PopupWindowData popupWindowData)
@@ -39,16 +33,6 @@ void PopupWindowManager::ShowPopupWindow(PopupWindowData popupWindowData)
         throw std::logic_error("PopupWindowManager: the box template made no box");
     box->GetTransform().SetAsLastSibling();
     box->Init(std::move(popupWindowData));
-}
-
-void PopupWindowManager::Show(PopupWindowData popupWindowData)
-{
-    if (PopupWindowManager* manager = Instance()) {
-        manager->ShowPopupWindow(std::move(popupWindowData));
-        return;
-    }
-    Platform::Log::Warning("No message box screen to show: " +
-                           popupWindowData.Content.ValueOr("(null)"));
 }
 
 }  // namespace Oskelt

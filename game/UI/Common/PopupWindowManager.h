@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "game/UI/Common/IPopupWindowPresenter.h"
 #include "game/UI/Common/PopupWindowData.h"
 #include "game/Utils/ComponentSingleton.h"
 #include "platform/Core/Object.h"
@@ -18,7 +19,7 @@ namespace Oskelt {
 
 class PopupWindow;
 
-class PopupWindowManager : public ComponentSingleton<PopupWindowManager> {
+class PopupWindowManager : public ComponentSingleton<PopupWindowManager>, public IPopupWindowPresenter {
 public:
     /// Makes one box under the given parent (the box template of the scene data).
     using Template = std::function<PopupWindow*(Platform::Transform* parent)>;
@@ -29,9 +30,7 @@ public:
     Template PopupWindowTemplate;
 
     /// Makes a new box above any open ones and shows `popupWindowData` in it.
-    void ShowPopupWindow(PopupWindowData popupWindowData);
-    /// Shows a box through the live manager; with none it is logged instead.
-    static void Show(PopupWindowData popupWindowData);
+    void ShowPopupWindow(PopupWindowData popupWindowData) override;
 
 protected:
     void OnAwake() override;

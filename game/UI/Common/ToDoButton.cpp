@@ -1,5 +1,6 @@
 #include "game/UI/Common/ToDoButton.h"
 
+#include "game/UI/Common/IPopupWindowPresenter.h"
 #include "game/UI/Common/PopupWindowManager.h"
 #include "platform/Core/GameObject.h"
 #include "platform/UI/Button.h"
@@ -23,7 +24,7 @@ void ToDoButton::OnButtonClick()
     data.IsTwoButton = false;
     data.OneButtonText = "好的喵";
     data.CanCloseWithCancel = true;
-    PopupWindowManager::Show(std::move(data));
+    IPopupWindowPresenter::Show(std::move(data));
 }
 
 }  // namespace Oskelt

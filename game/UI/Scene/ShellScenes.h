@@ -7,7 +7,8 @@ class SceneManager;
 
 namespace Oskelt {
 
-/// Registers "SplashScene" and "TitleScene".
+/// Registers "SplashScene", "TitleScene" and "GameplayScene" (with the menu), and gives the
+/// gameplay host the screens it opens.
 void RegisterShellScenes(Platform::SceneManager& scenes);
 
 }  // namespace Oskelt

@@ -1,10 +1,15 @@
 #pragma once
 // Changes the background music on the "BGM" channel.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
+
+#include <memory>
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 #include "platform/Strings/NullableString.h"
+
+namespace Platform {
+class AssetStore;
+class AudioClip;
+}  // namespace Platform
 
 namespace Oskelt {
 
@@ -17,10 +22,21 @@ public:
     /// Kept for scripts; the fade-in is always 0.5 s.
     float FadeInTime = 1;
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// The music channel's interrupt flag.
+    static constexpr const char* c_AudioKey = "BGM";
+
+    /// Fades the playing music out and starts this one (0.5 s fade-in, looping).
     void Execute() override;
-    /// Nothing is loaded until the command's behaviour is built.
+    /// Loads the clip "BGM/" + Path (none when it does not exist).
     void Preload() override;
+
+    /// The store music is loaded from (null: the application package; tests).
+    static void UseAssetStore(Platform::AssetStore* store);
+
+private:
+    std::shared_ptr<Platform::AudioClip> m_Clip;
+
+public:
 
     PLATFORM_RECORD_DERIVED(PlayBackGroundMusic, CommandBase, Path, FadeOutTime, FadeInTime)
 };

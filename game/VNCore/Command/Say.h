@@ -1,15 +1,21 @@
 #pragma once
-// One line of dialogue: speaker, avatar, typed text with pose tags, voice, backlog entry.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
+// One line of dialogue: speaker, avatar, typed text with pose tags, voice, backlog entry, the
+// read-line record and the auto-play hold. Pose tags "<pose=name>" inside Content switch the
+// speaking figure's pose when typing reaches them; Pose adds changes at fixed times.
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 #include "game/VNCore/Architecture/__Abstractions__/IUpdate.h"
 #include "platform/Strings/NullableString.h"
 
 namespace Oskelt {
+
+struct CharacterData;
+class IStageCharacter;
 
 class Say : public CommandBase,
             public CommandBase::IEndable,
@@ -41,27 +47,64 @@ public:
     /// Defaults as declared; draws the completion tokens (text, then pose).
     Say();
 
-    /// Not available yet: throws CommandNotAvailableError.
-    void Execute() override;
-    /// Nothing to finish: the command never starts an effect yet.
-    void End() override;
-    /// Nothing is loaded until the command's behaviour is built.
-    void Preload() override;
-    /// Nothing to leave: the command never runs yet.
-    void Exit() override;
-    /// No extra auto-play wait yet (0).
-    float GetExtraWaitTargetTime() override;
-    /// No wait progress yet (0, which hides the display).
-    float GetWaitProgress(std::string& waitName, bool& onlyAutoplayShow) override;
-    /// Nothing to do per frame yet.
-    void OnUpdate() override;
+    /// One piece of the parsed content: text, or a pose tag at a visible-text position.
+    struct TextSegment {
+        std::string Text;
+        int Position = 0;
+        std::string PoseName;
+    };
+    /// One scheduled pose change: at a text position (TextIndex >= 0) or at a fixed time.
+    struct PoseData {
+        int TextIndex = -1;
+        float Time = 0;
+        std::string PoseName;
+    };
 
-    /// The line's text without its <pose=...> tags (an absent Content reads as empty).
-    std::string GetRawText() const;
+    /// Resolves the character, parses content and poses, preloads the pose pictures and the voice.
+    void Preload() override;
+    /// Writes the line into the dialog box, schedules its poses, adds the backlog entry, plays the voice.
+    void Execute() override;
+    /// Applies the poses that are due.
+    void OnUpdate() override;
+    /// Completes the typing at once.
+    void End() override;
+    /// Applies the pending poses at once, may stop the voice, records the line as read.
+    void Exit() override;
+    /// The later of the voice's end and the typing's end plus the auto-play delay.
+    float GetExtraWaitTargetTime() override;
+    /// "VOICE" while the voice plays, then "WAIT(AUTOPLAY)" (auto-play only).
+    float GetWaitProgress(std::string& waitName, bool& onlyAutoplayShow) override;
+    /// The text without pose tags (parsed on first use).
+    const std::string& GetRawText();
+
+    /// Splits `content` into text and pose-tag segments.
+    static std::vector<TextSegment> ParseContent(const Platform::NullableString& content);
+    /// Reads "seconds:pose" entries separated by ';' (or full-width separators); bad ones are logged and skipped.
+    static std::vector<PoseData> ParsePose(const Platform::NullableString& pose);
 
 private:
+    // The speaking figure on stage, or null.
+    IStageCharacter* FindStageCharacter() const;
+    // The voice folder key of the line's character (null: "其他").
+    Platform::NullableString VoiceKey() const;
+    // The read-line key: index in decimal followed by the raw text.
+    std::string ReadKey();
+
     int m_TextCompleteToken;
     int m_PoseCompleteToken;
+    float TextWaitTargetTime = 0;
+    float VoiceWaitTargetTime = 0;
+    float StartTime = 0;
+    float m_VoiceLength = 0;
+    std::shared_ptr<CharacterData> m_CharacterData;
+    std::vector<TextSegment> m_TextSegments;
+    // The pose schedule built at preload, and the same entries with their due times, in due order,
+    // as the last execution scheduled them.
+    std::vector<PoseData> m_PoseData;
+    std::vector<std::pair<float, PoseData>> m_DuePoses;
+    bool m_IsPreloaded = false;
+    std::optional<std::string> m_RawTextCache;
+    int m_PoseIndex = 0;
 
     PLATFORM_RECORD_DERIVED(Say, CommandBase, WaitInput, CanSkip, CleanDialogBox, Name, Content, OverrideCharacterID,
                             VNSceneKey, VNCharacterKey, Pose)

@@ -1,7 +1,5 @@
 #pragma once
 // Shows an episode's title card for five seconds (a click ends it).
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 #include "platform/Strings/NullableString.h"
@@ -22,11 +20,11 @@ public:
     /// Defaults as declared; draws the completion token.
     ShowEpisodeCover();
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Holds the script 5 s (a click ends it) and shows the cover.
     void Execute() override;
-    /// Nothing is loaded until the command's behaviour is built.
+    /// Queues the cover picture.
     void Preload() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// Starts the cover's fade and hides it at once.
     void End() override;
 
 private:

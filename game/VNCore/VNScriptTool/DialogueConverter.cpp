@@ -1,10 +1,10 @@
 #include "game/VNCore/VNScriptTool/DialogueConverter.h"
 
 #include "game/Managers/Static/AtomicFile.h"
-#include "game/Managers/Static/ScriptManager.h"
 #include "game/Utils/Extension.h"
 #include "game/VNCore/Command/Say.h"
 #include "game/VNCore/VNScriptTool/CodeStringLiteral.h"
+#include "game/VNScripts/Episode01.h"
 #include "platform/App/AppFolders.h"
 
 namespace Oskelt {
@@ -19,7 +19,8 @@ DialogueConverter::DialogueConverter() : OutputFolder(Platform::AppFolders::Appl
 
 void DialogueConverter::Start()
 {
-    InputCommandList(ScriptManager::GetScript("E01")->CommandList);
+    Episode01 episode;
+    InputCommandList(episode.GetCommands());
     OutputVoiceFileName();
 }
 
@@ -27,7 +28,7 @@ void DialogueConverter::InputCommandList(const CommandList& cl)
 {
     m_TempData.clear();
     for (const auto& command : cl)
-        if (const auto* say = dynamic_cast<const Say*>(command.get()))
+        if (auto* say = dynamic_cast<Say*>(command.get()))
             m_TempData.push_back({say->Name, say->GetRawText()});
 }
 

@@ -28,7 +28,10 @@ class FakeDialogBox : public Oskelt::IDialogBoxController {
 public:
     explicit FakeDialogBox(CallLog& log, std::string name = "DialogBox") : m_Log(log), m_Name(std::move(name)) {}
     void SetName(const Platform::NullableString& name) override { m_Log.Add(m_Name + ".SetName " + name.ValueOr("<null>")); }
-    void SetAvatar(Platform::Texture*, const Oskelt::CharacterAvatarData*) override { m_Log.Add(m_Name + ".SetAvatar"); }
+    void SetAvatar(std::shared_ptr<Platform::Texture> texture, const Oskelt::CharacterAvatarData* data) override
+    {
+        m_Log.Add(m_Name + ".SetAvatar" + (texture != nullptr && data != nullptr ? "" : " none"));
+    }
     void ClearText() override { m_Log.Add(m_Name + ".ClearText"); }
     void SetText(const std::string& text, float, int) override { m_Log.Add(m_Name + ".SetText " + text); }
     void ClearAll() override { m_Log.Add(m_Name + ".ClearAll"); }

@@ -137,7 +137,7 @@ public:
     void Execute() override
     {
         m_Log.Add("exec " + m_Name);
-        __SetWaitState__();
+        SetWaitState();
     }
     void End() override { m_Log.Add("end " + m_Name); }
     void Exit() override { m_Log.Add("exit " + m_Name); }

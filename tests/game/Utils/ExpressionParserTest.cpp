@@ -123,6 +123,40 @@ TEST_F(ExpressionParserTest, FailuresCarryTheGameMessages)
     }
 }
 
+TEST_F(ExpressionParserTest, NestingPastTheDepthLimitFailsNamingTheExpressionInsteadOfOverflowingTheStack)
+{
+    const auto parentheses = [](int depth) {
+        return std::string(static_cast<size_t>(depth), '(') + "1" + std::string(static_cast<size_t>(depth), ')');
+    };
+    const auto minuses = [](int depth) { return std::string(static_cast<size_t>(depth), '-') + "1"; };
+    const int limit = ExpressionParser::c_MaxDepth;
+    struct DepthCase {
+        std::string Expression;
+        bool Evaluates;
+    };
+    const DepthCase cases[] = {
+        {parentheses(limit), true},
+        {parentheses(limit + 1), false},
+        {parentheses(10'000), false},
+        {minuses(limit), true},
+        {minuses(limit + 1), false},
+        {minuses(100'000), false},
+        // Both kinds count towards one limit.
+        {std::string(limit / 2, '-') + parentheses(limit / 2), true},
+        {std::string(limit / 2 + 1, '-') + parentheses(limit / 2), false},
+    };
+    for (const DepthCase& c : cases) {
+        SCOPED_TRACE(c.Expression.substr(0, 20) + "... (" + std::to_string(c.Expression.size()) + " bytes)");
+        if (c.Evaluates) {
+            EXPECT_EQ(ExpressionParser::ToNumber(Evaluate(c.Expression)), 1.0);  // an even number of minus signs
+            continue;
+        }
+        const std::string message = ErrorOf(c.Expression);
+        EXPECT_EQ(message.rfind("表达式嵌套过深（超过256层）: " + c.Expression.substr(0, 40), 0), 0u) << message;
+        EXPECT_LT(message.size(), 200u) << "a huge expression is named by its start, not copied whole";
+    }
+}
+
 TEST_F(ExpressionParserTest, TextThatDoesNotReadAsItsTypeIsAFormatError)
 {
     EXPECT_NE(ErrorOf("badInt").find("abc"), std::string::npos);

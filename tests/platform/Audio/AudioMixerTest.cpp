@@ -5,7 +5,15 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cstdint>
+
+#include "platform/Audio/AudioClip.h"
+#include "platform/Audio/AudioDevice.h"
 #include "platform/Audio/AudioSource.h"
+#include "platform/Audio/AudioTestSupport.h"
 #include "platform/Audio/Decibels.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
@@ -116,4 +124,56 @@ TEST(AudioMixer, ASourceHearsItsVolumeTimesItsGroupAndFollowsChangesAtOnce)
     mixer.reset();
     EXPECT_NEAR(source->EffectiveVolume(), 0.25f, 1e-4f);
     EXPECT_EQ(source->OutputAudioMixerGroup()->Mixer(), nullptr);
+}
+
+namespace {
+
+// The device's final mix, as the speakers would get it: the last buffer in which every sample
+// held one value, or -1 while the buffers are mixed (or silent).
+std::atomic<int> g_SteadyLevel{-1};
+
+void RecordSteadyLevel(void*, Uint8* stream, int length)
+{
+    const auto* samples = reinterpret_cast<const int16_t*>(stream);
+    const int count = length / static_cast<int>(sizeof(int16_t));
+    int level = count > 0 ? samples[0] : -1;
+    for (int i = 1; i < count && level >= 0; ++i)
+        if (samples[i] != level)
+            level = -1;
+    g_SteadyLevel = level > 0 ? level : -1;
+}
+
+}  // namespace
+
+TEST(AudioMixer, TheSourceAndGroupGainsReachTheMixedSamples)
+{
+    Runtime core;
+    ASSERT_TRUE(AudioDevice::Get().IsOpen());
+    AudioTest::TempAssetRoot assets;
+    // A constant signal at the device's own rate: the mix is then that constant times the gain.
+    assets.Write("Level", AudioTest::MakeWav(0.5, AudioDevice::Get().Frequency(), 16000));
+    auto mixer = GameMixer();
+    auto* source = GameObject::Create("Player")->AddComponent<AudioSource>();
+    source->SetClip(assets.Store.Load<AudioClip>("Level"));
+    source->SetLoop(true);
+    source->SetVolume(0.5f);
+    source->SetOutputAudioMixerGroup(mixer->FindMatchingGroups("Master/Voice").front());
+    mixer->SetFloat("Voice", -6.0206f);  // half
+
+    g_SteadyLevel = -1;
+    Mix_SetPostMix(RecordSteadyLevel, nullptr);
+    source->Play();
+    const auto steadyAt = [&](int level) {
+        return AudioTest::WaitFor([&] {
+            core.RunFrame(AudioTest::c_Frame);
+            return g_SteadyLevel == level;
+        });
+    };
+    EXPECT_TRUE(steadyAt(4000)) << "16000 x 0.5 x 0.5; last steady level " << g_SteadyLevel;
+    mixer->SetFloat("Voice", 0);
+    EXPECT_TRUE(steadyAt(8000)) << "the group's new gain reaches the samples; last steady level " << g_SteadyLevel;
+    source->SetVolume(0.125f);
+    EXPECT_TRUE(steadyAt(2000)) << "and so does the source's; last steady level " << g_SteadyLevel;
+    source->Stop();
+    Mix_SetPostMix(nullptr, nullptr);
 }

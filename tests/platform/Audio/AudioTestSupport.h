@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,8 +22,9 @@
 
 namespace AudioTest {
 
-/// A 16-bit mono PCM WAV file of `seconds` of a quiet 440 Hz tone at `rate` samples per second.
-inline std::vector<uint8_t> MakeWav(double seconds, int rate = 8000)
+/// A 16-bit mono PCM WAV file of `seconds` of a quiet 440 Hz tone at `rate` samples per second, or
+/// of the constant `level` when one is given (a known signal to follow through the mixer).
+inline std::vector<uint8_t> MakeWav(double seconds, int rate = 8000, std::optional<int16_t> level = std::nullopt)
 {
     const auto samples = static_cast<uint32_t>(std::lround(seconds * rate));
     std::vector<uint8_t> bytes;
@@ -48,7 +50,8 @@ inline std::vector<uint8_t> MakeWav(double seconds, int rate = 8000)
     tag("data");
     put(samples * 2, 4);
     for (uint32_t i = 0; i < samples; ++i)
-        put(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 2 * 3.14159265 * 440 / rate))), 2);
+        put(static_cast<uint16_t>(level ? *level : static_cast<int16_t>(1000 * std::sin(i * 2 * 3.14159265 * 440 / rate))),
+            2);
     return bytes;
 }
 

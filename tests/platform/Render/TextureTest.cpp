@@ -14,6 +14,7 @@
 #include "platform/Assets/AssetStore.h"
 #include "platform/Render/Png.h"
 #include "platform/Render/TextureAssets.h"
+#include "tarvo/TestPng.h"
 
 using namespace Platform;
 
@@ -132,6 +133,29 @@ TEST(Png, DamagedFilesAndBadArgumentsFailWithAMessage)
     Texture2D texture(1, 1);
     EXPECT_FALSE(texture.LoadImage(junk));
     EXPECT_EQ(texture.Width(), 1);
+}
+
+TEST(Png, PicturesPastTheSizeCapsAreRefusedFromTheirHeader)
+{
+    const std::vector<uint8_t> file = Png::Encode(2, 3, 4, ThreeRows());
+    struct Case {
+        uint32_t Width, Height;
+    };
+    // A side past 16384, or more than 256 MiB of RGBA: 8192 x 8193 is 32 KiB past it.
+    for (const Case c : {Case{16385, 1}, Case{1, 16385}, Case{16384, 16384}, Case{8192, 8193}}) {
+        SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height));
+        try {
+            Png::Decode(TarvoTest::WithHeaderSize(file, c.Width, c.Height));
+            ADD_FAILURE() << "decoded";
+        } catch (const PngError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot read PNG: the " + std::to_string(c.Width) + "x" +
+                                                     std::to_string(c.Height) +
+                                                     " picture is too large (at most 16384 pixels a side and "
+                                                     "256 MiB decoded)");
+        }
+    }
+    const PngImage widest = Png::Decode(Png::Encode(16384, 1, 4, std::vector<uint8_t>(16384 * 4, 7)));
+    EXPECT_EQ(widest.Width, 16384) << "the cap itself is allowed";
 }
 
 TEST_F(TextureTest, PngAssetsLoadAsTexturesSynchronouslyAndInTheBackground)

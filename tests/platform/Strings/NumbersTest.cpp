@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 #include <cmath>
 #include <limits>
 
@@ -72,14 +73,23 @@ TEST(Numbers, ParsingAcceptsWhatPeopleWriteAndRejectsTheRest)
 
 TEST(Numbers, ProcessLocaleChangesNothing)
 {
-    // A locale with a decimal comma, when the machine has one; "C" otherwise (the test then still holds).
+    // Under a decimal comma, in C and in C++ alike. scripts/deps generates the locale; without it
+    // this test could not tell a locale-bound number from a locale-free one, so it fails.
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    const std::locale savedGlobal;
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the locale de_DE.UTF-8 is missing: run scripts/deps to generate it";
+    std::locale::global(std::locale("de_DE.UTF-8"));
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the locale in force has no decimal comma";
+
     EXPECT_EQ(FormatFloat(0.5f), "0.5");
+    EXPECT_EQ(FormatDouble(1234.25), "1234.25");
     EXPECT_EQ(ParseFloat("0.5"), 0.5f);
+    EXPECT_EQ(ParseDouble("2.75"), 2.75);
     EXPECT_FALSE(ParseFloat("0,5").has_value());
     EXPECT_EQ(FormatInt(-1234567), "-1234567");
+
+    std::locale::global(savedGlobal);
     std::setlocale(LC_ALL, saved.c_str());
 }

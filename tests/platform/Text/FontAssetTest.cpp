@@ -124,8 +124,7 @@ TEST(FontAsset, AFullAtlasIsFollowedByAnotherAndGlyphsNeverOverlap)
 TEST(FontAsset, ALatinOnlyFontFallsBackToTheBuiltInChineseFont)
 {
     auto latin = TextTest::LatinOnlyFont();
-    if (!latin)
-        GTEST_SKIP() << "no Latin-only system font (DejaVu Sans) is installed";
+    ASSERT_TRUE(latin) << "no Latin-only font: DejaVu Sans (fonts-dejavu-core) is installed by scripts/deps";
     auto builtIn = TextTest::RequireBuiltIn();
     ASSERT_TRUE(builtIn);
     EXPECT_EQ(latin->Resolve(U'A').Font, latin.get());

@@ -41,7 +41,7 @@ inline std::shared_ptr<Platform::FontAsset> FreshBuiltInCopy()
     return Platform::FontAsset::CreateFontAsset(std::move(*bytes), settings);
 }
 
-/// A Latin-only font of the system (DejaVu Sans), or none when it is not installed.
+/// A Latin-only font of the system (DejaVu Sans, installed by scripts/deps), or none when it is missing.
 inline std::shared_ptr<Platform::FontAsset> LatinOnlyFont()
 {
     std::optional<Platform::FontFileLocation> location = Platform::FindSystemFont("DejaVu Sans");

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/Managers/Static/ScriptManager.h"
 #include "game/VNCore/Command/Say.h"
 #include "game/VNCore/Command/Wait/Wait.h"
-#include "game/VNScripts/IGetCommands.h"
+#include "game/Utils/Extension.h"
+#include "game/VNScripts/Episode01.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
 #include "tests/tools/ToolTestSupport.h"
@@ -92,24 +92,22 @@ TEST(DialogueConverterTest, WritesVoiceFileNamesCodeAndCsvIntoItsFolder)
     EXPECT_EQ(TestSupport::ReadText(folder.Path / "CSV.csv"), ",第二次\n");  // replaced, not appended
 }
 
-class FirstEpisodeStub : public IGetCommands {
-public:
-    CommandList GetCommands() override { return {MakeSay("Nerith", "你<pose=笑>好"), std::make_shared<Wait>(), MakeSay("", "嗯?")}; }
-};
-
 TEST(DialogueConverterTest, OnItsFirstFrameWritesTheFirstEpisodesVoiceFileNames)
 {
     TestSupport::TempFolder folder;
-    ScriptManager::RegisterScript(std::make_shared<FirstEpisodeStub>(), "E01");
-    {
-        Platform::Runtime core;
-        auto* converter = Platform::GameObject::Create("DialogueConverter")->AddComponent<DialogueConverter>();
-        converter->OutputFolder = folder.Path;
-        core.RunFrame(1.0 / 60);
-        EXPECT_EQ(TestSupport::ReadText(folder.Path / "VoiceFileName.txt"), "你好\n嗯\n");
-        EXPECT_FALSE(std::filesystem::exists(folder.Path / "Code.txt"));
-    }
-    ScriptManager::Reset();
+    Platform::Runtime core;
+    auto* converter = Platform::GameObject::Create("DialogueConverter")->AddComponent<DialogueConverter>();
+    converter->OutputFolder = folder.Path;
+    core.RunFrame(1.0 / 60);
+
+    // One line per Say of the first episode, each its raw text with the file-name specials removed.
+    std::string expected;
+    Episode01 episode;
+    for (const auto& command : episode.GetCommands())
+        if (auto* say = dynamic_cast<Say*>(command.get()))
+            expected += Extension::DeleteSpecialCharacters(say->GetRawText()) + "\n";
+    EXPECT_EQ(TestSupport::ReadText(folder.Path / "VoiceFileName.txt"), expected);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path / "Code.txt"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/Plugins/Tarvo/Runtime/TarvoAsyncWorker.h"
+#include "platform/Render/Texture2D.h"
 
 namespace Oskelt::Tarvo {
 
@@ -46,6 +47,25 @@ TarvoAsyncExtension::Task TarvoAsyncExtension::LoadAsync(std::shared_ptr<TarvoPr
     operation.Parameter3 = height;
     operation.Parameter4 = format;
     return Submit(std::move(operation));
+}
+
+TarvoAsyncExtension::Task TarvoAsyncExtension::LoadAsync(std::shared_ptr<TarvoProcessor> tarvoHandle,
+                                                         Platform::Texture2D& texture2D)
+{
+    std::vector<uint8_t> pixels;
+    TarvoFormat format;
+    try {
+        format = TarvoFormatExtension::ToTarvoFormat(texture2D.Format());
+        const std::span<const uint8_t> raw = texture2D.GetRawTextureData();
+        pixels.assign(raw.begin(), raw.end());
+    } catch (...) {
+        auto failed = std::make_shared<TarvoTask<bool>>();
+        failed->SetException(std::current_exception());
+        return failed;
+    }
+    // The record holds its own copy of the pixels and no reference to the texture: a texture is
+    // released on the main thread only, never by the worker dropping the last reference.
+    return LoadAsync(std::move(tarvoHandle), std::move(pixels), texture2D.Width(), texture2D.Height(), format);
 }
 
 TarvoAsyncExtension::Task TarvoAsyncExtension::ResizeAsync(std::shared_ptr<TarvoProcessor> tarvoHandle, int width,

@@ -4,11 +4,11 @@
 // the task at once; a failed step fails only its own task, with the library's message. Call from
 // the main thread; leave a processor alone while an operation of it is queued or running.
 //
-// The thumbnail loader hands the file's bytes to LoadTextureRoutine and awaits it inside its own
+// The thumbnail loader hands the file's bytes to DecodeTextureRoutine and awaits it inside its own
 // Platform::Routine:
 //
-//     co_await TarvoAsyncExtension::LoadTextureRoutine(std::move(bytes), false, true, true, makeTexture,
-//                                                      callback, path.string());
+//     co_await TarvoAsyncExtension::DecodeTextureRoutine(std::move(bytes), false, true, true, makeTexture,
+//                                                        callback, path.string());
 
 #include <cstdint>
 #include <exception>
@@ -26,6 +26,12 @@
 #include "game/Plugins/Tarvo/Runtime/TarvoTextureData.h"
 #include "platform/Core/Log.h"
 #include "platform/Core/Routine.h"
+#include "platform/Core/Runtime.h"
+#include "platform/Core/World.h"
+
+namespace Platform {
+class Texture2D;
+}
 
 namespace Oskelt::Tarvo {
 
@@ -38,6 +44,10 @@ public:
     /// Loads tightly packed raw pixels (rows bottom first) of that size and format.
     static Task LoadAsync(std::shared_ptr<TarvoProcessor> tarvoHandle, std::vector<uint8_t> data, int width,
                           int height, TarvoFormat format);
+    /// Loads a readable texture's pixels, size and format: the pixels are copied now, so the texture
+    /// may change or go once this returns. A format other than 24-bit RGB or 32-bit RGBA fails the
+    /// task with std::out_of_range and queues nothing.
+    static Task LoadAsync(std::shared_ptr<TarvoProcessor> tarvoHandle, Platform::Texture2D& texture2D);
     /// Resamples the image to `width` × `height`.
     static Task ResizeAsync(std::shared_ptr<TarvoProcessor> tarvoHandle, int width, int height);
     /// Keeps the rectangle at (x, y) from the bottom-left pixel.
@@ -45,10 +55,11 @@ public:
 
     /// A new texture of the image. One worker step, queued behind every earlier operation, reads
     /// the image's size and format and copies its pixels into new texture data (the main thread
-    /// reads nothing of the image); then, on the main thread inside the task's IsDone(), that data
-    /// goes to `makeTexture` (the render layer's upload: TarvoTextureData& → texture) and the task
-    /// completes with what it returns. A format other than RGB or RGBA fails the task with
-    /// std::out_of_range and makes nothing.
+    /// reads nothing of the image); then a routine of the current world, on the main thread, hands
+    /// that data to `makeTexture` (the render layer's upload: TarvoTextureData& → texture) and the
+    /// task completes with what it returns, in a frame after the copy. A format other than RGB or
+    /// RGBA fails the task with std::out_of_range and makes nothing; so does calling it with no
+    /// game loop to upload on (std::logic_error, nothing queued).
     template <class MakeTexture>
     static auto GetTextureAsync(std::shared_ptr<TarvoProcessor> tarvoHandle, bool mipmap, bool linear,
                                 bool noLongerReadable, MakeTexture makeTexture);
@@ -67,69 +78,54 @@ public:
     /// thread. When any step fails (a damaged or truncated file, no library) it logs a warning
     /// naming `source` and the reason and calls nothing: a bad picture costs its texture only.
     template <class MakeTexture, class Callback>
-    static Platform::Routine LoadTextureRoutine(std::vector<uint8_t> imageFile, bool mipmap, bool linear,
-                                                bool noLongerReadable, MakeTexture makeTexture, Callback callback,
-                                                std::string source);
+    static Platform::Routine DecodeTextureRoutine(std::vector<uint8_t> imageFile, bool mipmap, bool linear,
+                                                  bool noLongerReadable, MakeTexture makeTexture, Callback callback,
+                                                  std::string source);
 
 private:
-    template <class Texture>
-    class TextureTask;
+    template <class Texture, class MakeTexture>
+    static Platform::Routine UploadWhenCopied(PendingCopy copy, MakeTexture makeTexture,
+                                              std::shared_ptr<TarvoTask<Texture>> task);
 };
 
-// Finishes on the thread that polls it (the main thread): the upload runs there, once.
-template <class Texture>
-class TarvoAsyncExtension::TextureTask final : public TarvoTask<Texture> {
-public:
-    TextureTask(PendingCopy copy, std::function<Texture(TarvoTextureData&)> makeTexture)
-        : m_Copy(std::move(copy)), m_MakeTexture(std::move(makeTexture))
-    {
+// The last step of GetTextureAsync, on the main thread: the upload runs here, once.
+template <class Texture, class MakeTexture>
+Platform::Routine TarvoAsyncExtension::UploadWhenCopied(PendingCopy copy, MakeTexture makeTexture,
+                                                        std::shared_ptr<TarvoTask<Texture>> task)
+{
+    co_await Platform::WaitFor(copy.Copy);
+    try {
+        copy.Copy->Result();  // the copy's failure is the texture's
+        task->SetResult(makeTexture(*copy.Data));
+    } catch (...) {
+        task->SetException(std::current_exception());
     }
-
-    bool IsDone() override
-    {
-        if (TarvoTask<Texture>::IsDone())
-            return true;
-        if (!m_Copy.Copy->IsDone())
-            return false;
-        try {
-            m_Copy.Copy->Result();
-            Texture texture = m_MakeTexture(*m_Copy.Data);
-            this->SetResult(std::move(texture));
-        } catch (...) {
-            this->SetException(std::current_exception());
-        }
-        m_Copy = {};
-        m_MakeTexture = nullptr;
-        return true;
-    }
-
-private:
-    PendingCopy m_Copy;
-    std::function<Texture(TarvoTextureData&)> m_MakeTexture;
-};
+}
 
 template <class MakeTexture>
 auto TarvoAsyncExtension::GetTextureAsync(std::shared_ptr<TarvoProcessor> tarvoHandle, bool mipmap, bool linear,
                                           bool noLongerReadable, MakeTexture makeTexture)
 {
     using Texture = std::invoke_result_t<MakeTexture&, TarvoTextureData&>;
-    std::shared_ptr<TarvoTask<Texture>> task;
+    auto task = std::make_shared<TarvoTask<Texture>>();
     PendingCopy copy;
     try {
+        if (!Platform::Runtime::Exists())
+            throw std::logic_error("A texture of an image is made in the game loop, and none is running");
         copy = QueueCopyToMemory(tarvoHandle, mipmap, linear, noLongerReadable);
     } catch (...) {
-        task = std::make_shared<TarvoTask<Texture>>();
         task->SetException(std::current_exception());
         return task;
     }
-    task = std::make_shared<TextureTask<Texture>>(std::move(copy), std::move(makeTexture));
+    Platform::Runtime::Current().GetWorld().Routines().Start(
+        nullptr, UploadWhenCopied<Texture>(std::move(copy), std::move(makeTexture), task));
     return task;
 }
 
 template <class MakeTexture, class Callback>
-Platform::Routine TarvoAsyncExtension::LoadTextureRoutine(std::vector<uint8_t> imageFile, bool mipmap, bool linear,
-                                                          bool noLongerReadable, MakeTexture makeTexture,
-                                                          Callback callback, std::string source)
+Platform::Routine TarvoAsyncExtension::DecodeTextureRoutine(std::vector<uint8_t> imageFile, bool mipmap, bool linear,
+                                                            bool noLongerReadable, MakeTexture makeTexture,
+                                                            Callback callback, std::string source)
 {
     using Texture = std::invoke_result_t<MakeTexture&, TarvoTextureData&>;
     std::optional<Texture> texture;

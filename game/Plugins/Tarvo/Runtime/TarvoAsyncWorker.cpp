@@ -1,5 +1,7 @@
 #include "game/Plugins/Tarvo/Runtime/TarvoAsyncWorker.h"
 
+#include "game/Plugins/Tarvo/Runtime/TarvoWorkerProbes.h"
+
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -21,7 +23,6 @@ struct WorkerState {
     std::mutex WorkerThreadLock;
     bool WorkerThreadRunning = false;  // there is one thread at most, so a flag names it
     std::condition_variable WorkerThreadEnded;
-    TarvoAsyncWorker::TestHooks Hooks;
 
     // The worker is an ordinary thread: the program's end waits for it to finish its queue.
     ~WorkerState()
@@ -61,7 +62,7 @@ void TarvoAsyncWorker::RunWorkerThreadIfNeed()
     if (state.WorkerThreadRunning)
         return;
     // Detached: the thread clears the running flag itself as the last thing it does under the lock.
-    std::thread(&TarvoAsyncWorker::WorkerLoop, state.Hooks).detach();
+    std::thread(&TarvoAsyncWorker::WorkerLoop).detach();
     state.WorkerThreadRunning = true;
 }
 
@@ -79,18 +80,10 @@ size_t TarvoAsyncWorker::QueuedCount()
     return state.Queue.size();
 }
 
-void TarvoAsyncWorker::SetTestHooks(TestHooks hooks)
+void TarvoAsyncWorker::WorkerLoop()
 {
     WorkerState& state = State();
-    std::lock_guard lock(state.WorkerThreadLock);
-    state.Hooks = std::move(hooks);
-}
-
-void TarvoAsyncWorker::WorkerLoop(const TestHooks& hooks)
-{
-    WorkerState& state = State();
-    if (hooks.WorkerStarted)
-        hooks.WorkerStarted();
+    TarvoWorkerProbes::WorkerStarted();
     while (true) {
         // Polls back to back, with no wait: after its last operation the worker stays only briefly.
         int idle = 0;
@@ -105,17 +98,14 @@ void TarvoAsyncWorker::WorkerLoop(const TestHooks& hooks)
             }
             if (operation) {
                 idle = 0;
-                if (hooks.BeforeOperation)
-                    hooks.BeforeOperation(*operation);
+                TarvoWorkerProbes::BeforeOperation(*operation);
                 ExecuteAsyncOperation(*operation);
             } else {
                 ++idle;
-                if (hooks.EmptyPoll)
-                    hooks.EmptyPoll(idle);
+                TarvoWorkerProbes::EmptyPoll(idle);
             }
         }
-        if (hooks.BeforeEndCheck)
-            hooks.BeforeEndCheck();
+        TarvoWorkerProbes::BeforeEndCheck();
         {
             // A producer that queued after the last poll either sees this worker still running
             // (and its operation is found here) or waits for this lock and starts a new worker.
@@ -132,8 +122,7 @@ void TarvoAsyncWorker::WorkerLoop(const TestHooks& hooks)
             }
         }
     }
-    if (hooks.WorkerEnded)
-        hooks.WorkerEnded();
+    TarvoWorkerProbes::WorkerEnded();
 }
 
 void TarvoAsyncWorker::ExecuteAsyncOperation(TarvoAsyncOperation& operation)

@@ -11,7 +11,6 @@
 
 #include <any>
 #include <cstddef>
-#include <functional>
 #include <memory>
 
 #include "game/Plugins/Tarvo/Runtime/TarvoAsyncOperationType.h"
@@ -23,7 +22,8 @@ namespace Oskelt::Tarvo {
 class TarvoAsyncWorker {
 public:
     /// One queued operation. Parameters by type (ints are 32-bit; "—" none):
-    ///   LoadPixelData   std::vector<uint8_t> pixels, int width, int height, TarvoFormat, —
+    ///   LoadPixelData   std::vector<uint8_t> pixels, int width, int height, TarvoFormat, — (also
+    ///                   for a texture's pixels, copied when queued)
     ///   LoadImage       std::vector<uint8_t> file bytes, —, —, —, —
     ///   Resize          int width, int height, —, —, —
     ///   Clip            int x, int y, int width, int height, —
@@ -54,24 +54,8 @@ public:
     /// Operations waiting in the queue (not counting one being run).
     static size_t QueuedCount();
 
-    /// Points of the worker loop where tests can watch or hold the worker; each runs on the worker
-    /// thread. A worker takes the hooks current when it starts.
-    struct TestHooks {
-        std::function<void()> WorkerStarted;
-        /// Before each operation's step.
-        std::function<void(const TarvoAsyncOperation&)> BeforeOperation;
-        /// After each empty poll, with the number of empty polls in a row so far.
-        std::function<void(int)> EmptyPoll;
-        /// After the last empty poll, before taking the start/end lock to end.
-        std::function<void()> BeforeEndCheck;
-        /// After the worker has marked itself ended and released the lock.
-        std::function<void()> WorkerEnded;
-    };
-    /// Replaces the test hooks (empty hooks: none) for workers started from now on.
-    static void SetTestHooks(TestHooks hooks);
-
 private:
-    static void WorkerLoop(const TestHooks& hooks);
+    static void WorkerLoop();
     static void ExecuteAsyncOperation(TarvoAsyncOperation& operation);
 };
 

@@ -1,5 +1,7 @@
 #include "game/Plugins/Tarvo/Runtime/TarvoProcessor.h"
 
+#include "platform/Render/Texture2D.h"
+
 namespace Oskelt::Tarvo {
 
 std::unique_ptr<TarvoProcessor> TarvoProcessor::Clone() const
@@ -9,12 +11,18 @@ std::unique_ptr<TarvoProcessor> TarvoProcessor::Clone() const
     return clone;
 }
 
+void TarvoProcessor::Load(Platform::Texture2D& texture2D)
+{
+    const TarvoFormat format = TarvoFormatExtension::ToTarvoFormat(texture2D.Format());
+    m_Handle.Load(texture2D.GetRawTextureData(), texture2D.Width(), texture2D.Height(), format);
+}
+
 void TarvoProcessor::CopyToTextureData(TarvoTextureData& data)
 {
     const int width = Width();
     const int height = Height();
     const TarvoFormat format = Format();
-    const int bytesPerPixel = TarvoFormatExtension::BytesPerPixel(format);  // throws for None
+    const int bytesPerPixel = Platform::BytesPerPixel(TarvoFormatExtension::ToTextureFormat(format));  // throws for None
     data.Width = width;
     data.Height = height;
     data.Format = format;

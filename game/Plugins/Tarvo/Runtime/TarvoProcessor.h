@@ -13,6 +13,10 @@
 #include "game/Plugins/Tarvo/Runtime/TarvoHandle.h"
 #include "game/Plugins/Tarvo/Runtime/TarvoTextureData.h"
 
+namespace Platform {
+class Texture2D;
+}
+
 namespace Oskelt::Tarvo {
 
 class TarvoProcessor {
@@ -40,6 +44,9 @@ public:
     {
         m_Handle.Load(pixelData, width, height, format);
     }
+    /// Takes a readable texture's raw pixels, size and format; reports nothing. Throws
+    /// std::out_of_range, before any native call, for a format other than 24-bit RGB or 32-bit RGBA.
+    void Load(Platform::Texture2D& texture2D);
     /// Resamples to `width` × `height`; throws on failure.
     void Resize(int width, int height) { m_Handle.Resize(width, height); }
     /// Keeps the rectangle at (x, y) from the bottom-left pixel; throws on failure.

@@ -18,12 +18,10 @@ namespace Oskelt::Tarvo {
 template <class T>
 class TarvoTask {
 public:
-    virtual ~TarvoTask() = default;
-
     /// True once the operation has ended with a result or an exception.
-    virtual bool IsDone() { return m_Done.load(std::memory_order_acquire); }
+    bool IsDone() const { return m_Done.load(std::memory_order_acquire); }
     /// True once done with an exception.
-    bool IsFaulted() { return IsDone() && m_Error != nullptr; }
+    bool IsFaulted() const { return IsDone() && m_Error != nullptr; }
     /// The result, or the operation's exception rethrown; std::logic_error before IsDone().
     const T& Result()
     {
@@ -34,7 +32,7 @@ public:
         return *m_Value;
     }
     /// The exception of a failed operation; null otherwise (and before IsDone()).
-    std::exception_ptr Exception() { return IsDone() ? m_Error : nullptr; }
+    std::exception_ptr Exception() const { return IsDone() ? m_Error : nullptr; }
 
     /// Completes with `value`; a task completes once.
     void SetResult(T value)

@@ -1,6 +1,7 @@
 #include "game/UI/Common/Settings/SettingsPage.h"
 
 #include "game/UI/Common/MenuManager.h"
+#include "game/UI/Common/IPopupWindowPresenter.h"
 #include "game/UI/Common/PopupWindowManager.h"
 #include "game/UI/Common/Settings/SettingsSubpageBase.h"
 #include "game/UI/Common/GameplayLink.h"
@@ -96,7 +97,7 @@ void SettingsPage::BackToTitle()
     };
     data.RightButtonText = "取消";
     data.CanCloseWithCancel = true;
-    PopupWindowManager::Show(std::move(data));
+    IPopupWindowPresenter::Show(std::move(data));
 }
 
 }  // namespace Oskelt

@@ -5,6 +5,7 @@
 #include "game/Managers/Static/CustomFontManager.h"
 #include "game/Managers/Static/DataManager.h"
 #include "game/Settings/TextSettings.h"
+#include "game/UI/Common/IPopupWindowPresenter.h"
 #include "game/UI/Common/PopupWindowManager.h"
 #include "game/UI/Common/Settings/SettingsUIButton.h"
 #include "game/UI/Common/Settings/SettingsUISlider.h"
@@ -74,7 +75,7 @@ std::shared_ptr<Platform::FontAsset> TextSettingsPage::LoadCustomFont(const std:
         data.Content = "无法使用所选的文件作为字体：\n" + name;
         data.OneButtonText = "好的";
         data.CanCloseWithCancel = true;
-        PopupWindowManager::Show(std::move(data));
+        IPopupWindowPresenter::Show(std::move(data));
         return nullptr;
     }
     TextSettings::Instance().CustomFontPath.SetValue(path);

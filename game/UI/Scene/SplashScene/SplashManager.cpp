@@ -5,6 +5,7 @@
 #include "game/Managers/Static/Prefs/PrefsManager.h"
 #include "game/UI/Common/GameplayLink.h"
 #include "game/UI/Common/LoadAnimationManager.h"
+#include "game/UI/Common/IPopupWindowPresenter.h"
 #include "game/UI/Common/PopupWindowManager.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Log.h"
@@ -86,7 +87,7 @@ void SplashManager::Start()
     data.RightButtonCallback = [self] { if (self) self->PlayNext(); };
     data.CanCloseWithCancel = true;
     data.OnCancelAction = [self] { if (self) self->PlayNext(); };
-    PopupWindowManager::Show(std::move(data));
+    IPopupWindowPresenter::Show(std::move(data));
 }
 
 void SplashManager::Resume()

@@ -3,6 +3,7 @@
 // and click marker. Two exist (the normal one and the overlay's); the gameplay host registers the
 // active one in the engine under this type, replacing the other.
 
+#include <memory>
 #include <string>
 
 #include "platform/Strings/NullableString.h"
@@ -21,7 +22,7 @@ public:
     /// Shows `name` on the name plate (an empty or null name fades the plate out).
     virtual void SetName(const Platform::NullableString& name) = 0;
     /// Shows the avatar cut from `texture` by `data`; null for either hides it.
-    virtual void SetAvatar(Platform::Texture* texture, const CharacterAvatarData* data) = 0;
+    virtual void SetAvatar(std::shared_ptr<Platform::Texture> texture, const CharacterAvatarData* data) = 0;
     /// Empties the text.
     virtual void ClearText() = 0;
     /// Types `text` over `time` seconds, its tweens carrying `completeToken`.

@@ -1,9 +1,20 @@
 #include "game/VNCore/Command/Choice/AddChoice.h"
 
-#include "game/VNCore/Command/CommandNotAvailable.h"
+#include "game/VNCore/Architecture/Model/ChoiceDataModel.h"
 
 namespace Oskelt {
 
-void AddChoice::Execute() { ThrowCommandNotAvailable("AddChoice"); }
+void AddChoice::Execute()
+{
+    Choice choice;
+    choice.Content = ChoiceText;
+    choice.Option = Option;
+    choice.TargetIndex = TargetIndex;
+    choice.TargetLabel = TargetLabel;
+    choice.TargetVariable = TargetVariable;
+    choice.VariableType = VariableType;
+    choice.VariableValue = VariableValue;
+    Get<ChoiceDataModel>().Data.push_back(std::move(choice));
+}
 
 }  // namespace Oskelt

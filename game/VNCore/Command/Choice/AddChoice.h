@@ -1,7 +1,5 @@
 #pragma once
 // Adds one option to the pending choice list.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 #include "game/VNCore/SharedData/ChoiceOption.h"
@@ -27,7 +25,7 @@ public:
     /// Value as text.
     Platform::NullableString VariableValue;
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Appends the option to the pending choice list.
     void Execute() override;
 
     PLATFORM_RECORD_DERIVED(AddChoice, CommandBase, ChoiceText, Option, TargetIndex, TargetLabel, TargetVariable,

@@ -1,9 +1,9 @@
 #include "game/VNCore/Command/Choice/ClearChoice.h"
 
-#include "game/VNCore/Command/CommandNotAvailable.h"
+#include "game/VNCore/Architecture/Model/ChoiceDataModel.h"
 
 namespace Oskelt {
 
-void ClearChoice::Execute() { ThrowCommandNotAvailable("ClearChoice"); }
+void ClearChoice::Execute() { Get<ChoiceDataModel>().Data.clear(); }
 
 }  // namespace Oskelt

@@ -1,7 +1,5 @@
 #pragma once
 // Empties the pending choice list.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 
@@ -9,7 +7,7 @@ namespace Oskelt {
 
 class ClearChoice : public CommandBase {
 public:
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Empties the pending choice list.
     void Execute() override;
 
     PLATFORM_RECORD_DERIVED(ClearChoice, CommandBase)

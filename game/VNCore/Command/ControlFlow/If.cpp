@@ -16,10 +16,10 @@ void If::Execute()
     try {
         result = Get<VariableManager>().EvaluateCondition(Condition.ValueOrEmpty());
     } catch (const std::exception& error) {
-        // A broken condition must not stop the frame: report where it is and run the first branch.
+        // A condition that cannot be evaluated (a variable an earlier episode never set, say) must
+        // not stop the frame: report where it is and take the branch of a false condition.
         Platform::Log::Error("If 条件求值失败（命令 " + Platform::FormatInt(Index) + "）: " + Condition.ValueOrEmpty() + " : " +
                              error.what());
-        return;
     }
     if (result)
         return;

@@ -13,7 +13,7 @@ public:
     Platform::NullableString Condition;
 
     /// Evaluates Condition; false jumps past the first branch. A condition that cannot be
-    /// evaluated is logged as an error (with the command index) and the first branch runs.
+    /// evaluated is logged as an error (with the command index) and counts as false.
     void Execute() override;
 
     PLATFORM_RECORD_DERIVED(If, CommandBase, Condition)

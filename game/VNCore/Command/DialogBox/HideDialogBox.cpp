@@ -1,10 +1,10 @@
 #include "game/VNCore/Command/DialogBox/HideDialogBox.h"
 
-#include "game/VNCore/Command/CommandNotAvailable.h"
+#include "game/VNCore/Architecture/__Abstractions__/IDialogBoxController.h"
 
 namespace Oskelt {
 
-void HideDialogBox::Execute() { ThrowCommandNotAvailable("HideDialogBox"); }
+void HideDialogBox::Execute() { Get<IDialogBoxController>().Hide(); }
 
 void HideDialogBox::End() {}
 

@@ -1,7 +1,5 @@
 #pragma once
 // Fades the active dialog box's backdrop out (its wait fields do nothing).
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include "game/VNCore/Command/__Base__/AsyncableCommandBase.h"
 
@@ -9,9 +7,9 @@ namespace Oskelt {
 
 class HideDialogBox : public AsyncableCommandBase {
 public:
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Fades the active dialog box's backdrop out; the script goes on at once.
     void Execute() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// Nothing to finish.
     void End() override;
 
     PLATFORM_RECORD_DERIVED(HideDialogBox, AsyncableCommandBase)

@@ -1,10 +1,10 @@
 #include "game/VNCore/Command/DialogBox/ShowDialogBox.h"
 
-#include "game/VNCore/Command/CommandNotAvailable.h"
+#include "game/VNCore/Architecture/__Abstractions__/IDialogBoxController.h"
 
 namespace Oskelt {
 
-void ShowDialogBox::Execute() { ThrowCommandNotAvailable("ShowDialogBox"); }
+void ShowDialogBox::Execute() { Get<IDialogBoxController>().Show(); }
 
 void ShowDialogBox::End() {}
 

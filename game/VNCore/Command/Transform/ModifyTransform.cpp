@@ -9,7 +9,7 @@ ModifyTransform::ModifyTransform() : m_CompleteToken(IntCompleteToken::GetToken(
 
 void ModifyTransform::Execute()
 {
-    __SetWaitState__();
+    SetWaitState();
 }
 
 void ModifyTransform::End()

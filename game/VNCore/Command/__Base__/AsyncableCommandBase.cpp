@@ -5,7 +5,7 @@
 
 namespace Oskelt {
 
-void AsyncableCommandBase::__SetWaitState__()
+void AsyncableCommandBase::SetWaitState()
 {
     if (IsAsync)
         Get<ScriptPlayManager>().AddAsyncCommand(*this);

@@ -1,7 +1,7 @@
 #pragma once
 // A waitable command that may run in the background: with IsAsync the script goes on at once and
 // the player ends the command when its Duration is over (or a WaitAsyncCommand ends it early).
-// Execute() calls __SetWaitState__() once its changes have started.
+// Execute() calls SetWaitState() once its changes have started.
 
 #include "game/VNCore/Command/__Base__/WaitableCommandBase.h"
 #include "platform/Strings/NullableString.h"
@@ -20,7 +20,7 @@ public:
 
 protected:
     /// With IsAsync hands the command to the script player's background list, else sets the wait.
-    void __SetWaitState__() override;
+    void SetWaitState() override;
 
     PLATFORM_RECORD_DERIVED(AsyncableCommandBase, WaitableCommandBase, IsAsync, AsyncToken)
 };

@@ -4,7 +4,7 @@
 
 namespace Oskelt {
 
-void WaitableCommandBase::__SetWaitState__()
+void WaitableCommandBase::SetWaitState()
 {
     Get<StateModel>().SetWaitState(Duration, CanSkip, WaitInput);
 }

@@ -17,7 +17,7 @@ public:
 
 protected:
     /// Asks the playback state for this command's wait (Duration, CanSkip, WaitInput).
-    virtual void __SetWaitState__();
+    virtual void SetWaitState();
 
     PLATFORM_RECORD_DERIVED(WaitableCommandBase, CommandBase, Duration, CanSkip, WaitInput)
 };

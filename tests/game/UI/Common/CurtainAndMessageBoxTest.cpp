@@ -82,7 +82,7 @@ TEST_F(CurtainAndMessageBoxTest, ANewFadeTakesOverFromTheRunningOne)
 TEST_F(CurtainAndMessageBoxTest, ABoxFadesInOnUnscaledTimeBlursTheScreenAndEndsAfterItsAnswer)
 {
     Core.Clock().SetTimeScale(0);  // a paused story
-    PopupWindowManager::Show(TwoButtons("确定要删除存档吗？\n删除后将无法恢复。", Calls));
+    IPopupWindowPresenter::Show(TwoButtons("确定要删除存档吗？\n删除后将无法恢复。", Calls));
     ASSERT_EQ(Boxes().size(), 1u);
     PopupWindow* box = Boxes()[0];
     EXPECT_FLOAT_EQ(box->m_CanvasGroup->Alpha(), 0);
@@ -114,9 +114,9 @@ TEST_F(CurtainAndMessageBoxTest, ABoxFadesInOnUnscaledTimeBlursTheScreenAndEndsA
 
 TEST_F(CurtainAndMessageBoxTest, TheCancelInputClosesTheNewestBoxThatAllowsIt)
 {
-    PopupWindowManager::Show(TwoButtons("older", Calls));
-    PopupWindowManager::Show(TwoButtons("newer", Calls));
-    PopupWindowManager::Show(TwoButtons("fixed", Calls, false));
+    IPopupWindowPresenter::Show(TwoButtons("older", Calls));
+    IPopupWindowPresenter::Show(TwoButtons("newer", Calls));
+    IPopupWindowPresenter::Show(TwoButtons("fixed", Calls, false));
     Frame();
     PressEscape();
     EXPECT_EQ(Calls, (std::vector<std::string>{"cancel newer"}));
@@ -131,8 +131,8 @@ TEST_F(CurtainAndMessageBoxTest, TheCancelInputClosesTheNewestBoxThatAllowsIt)
 
 TEST_F(CurtainAndMessageBoxTest, ClosingOneOfTwoBoxesWithTheSameTextRemovesBothCancelEntries)
 {
-    PopupWindowManager::Show(TwoButtons("same", Calls));
-    PopupWindowManager::Show(TwoButtons("same", Calls));
+    IPopupWindowPresenter::Show(TwoButtons("same", Calls));
+    IPopupWindowPresenter::Show(TwoButtons("same", Calls));
     EXPECT_EQ(CancelStack::Count(), 2u);
     Boxes()[1]->OnRightButtonClick();
     EXPECT_EQ(CancelStack::Count(), 0u);
@@ -143,7 +143,7 @@ TEST_F(CurtainAndMessageBoxTest, AFailingCallbackLeavesTheBoxOpenAndADestroyedBo
 {
     PopupWindowData data = TwoButtons("fails", Calls);
     data.LeftButtonCallback = [] { throw std::runtime_error("disk full"); };
-    PopupWindowManager::Show(std::move(data));
+    IPopupWindowPresenter::Show(std::move(data));
     PopupWindow* box = Boxes()[0];
     EXPECT_THROW(box->OnLeftButtonClick(), std::runtime_error);
     EXPECT_FALSE(box->IsClosing());
@@ -162,7 +162,7 @@ TEST_F(CurtainAndMessageBoxTest, AOneButtonBoxAndTheDebugKeyBoxGoThroughTheSameM
     PopupWindowData data;
     data.Content = "这个功能还没做完喵~";
     data.OneButtonText = "好的喵";
-    PopupWindowManager::Show(std::move(data));
+    IPopupWindowPresenter::Show(std::move(data));
     PopupWindow* box = Boxes()[0];
     EXPECT_TRUE(box->m_OneButton->GetGameObject().ActiveSelf());
     EXPECT_FALSE(box->m_LeftButton->GetGameObject().ActiveSelf());

@@ -1,0 +1,17 @@
+#include "game/Utils/TypeFullName.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+
+namespace Oskelt {
+
+std::string TypeFullName(const std::type_info& type)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace Oskelt

@@ -1,0 +1,240 @@
+#include "game/Managers/Static/ResourcesManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
+#include "game/Managers/ServicesTestSupport.h"
+#include "game/VNCore/SharedData/Character/CharacterData.h"
+#include "platform/Assets/AssetStore.h"
+#include "platform/Json/Dictionary.h"
+#include "platform/Render/Png.h"
+#include "platform/Render/RecordingRenderDevice.h"
+#include "platform/Render/Sprite.h"
+#include "platform/Render/Texture.h"
+#include "tarvo/TestPng.h"
+
+using namespace Oskelt;
+using Platform::LogLevel;
+
+namespace {
+
+class Resources : public ServicesTest::ServicesFixture {
+protected:
+    Resources()
+    {
+        Platform::IRenderDevice::SetCurrent(&m_Device);
+        ResourcesManager::Reset();
+        ResourcesManager::UseAssetStore(&Store);
+    }
+    ~Resources() override
+    {
+        ResourcesManager::Reset();
+        Platform::IRenderDevice::SetCurrent(nullptr);
+    }
+
+    // A picture `width` pixels wide and 1 high, so that a sprite tells which file it came from.
+    void AddPicture(const std::string& path, int width)
+    {
+        const std::vector<uint8_t> pixels(static_cast<size_t>(width) * 4, 200);
+        const auto bytes = Platform::Png::Encode(width, 1, 4, pixels);
+        ServicesTest::WriteFile(Package() / (path + ".png"), std::string(bytes.begin(), bytes.end()));
+    }
+    void AddFile(const std::string& path, const std::string& bytes)
+    {
+        ServicesTest::WriteFile(Package() / (path + ".png"), bytes);
+    }
+    std::filesystem::path Package() const { return Folder.Root / "package"; }
+
+    static void Frame() { AppEventFunctionCallback::UpdateEvent.Raise(); }
+    // Runs frames until nothing waits or loads any more.
+    static void FramesUntilIdle()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!ResourcesManager::LoadingPaths().empty() || !ResourcesManager::WaitingPaths().empty()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the load queue never emptied";
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    int Warnings(const std::string& path) const
+    {
+        int count = 0;
+        for (const auto& entry : Log.Entries)
+            count += entry.Level == LogLevel::Warning && entry.Message == "加载 " + path + " 失败";
+        return count;
+    }
+
+private:
+    Platform::RecordingRenderDevice m_Device;  // before the store: its textures go first
+
+protected:
+    Platform::AssetStore Store{std::vector<std::filesystem::path>{Folder.Root / "package"}};
+};
+
+using Paths = std::vector<std::string>;
+
+TEST_F(Resources, AnnouncedPicturesLoadFourAtATimeInAnnouncementOrder)
+{
+    Paths paths;
+    for (int i = 0; i < 10; ++i) {
+        paths.push_back("BackGround/图" + std::to_string(i));
+        AddPicture(paths.back(), i + 1);
+        ResourcesManager::PreloadSprite(paths.back());
+    }
+    EXPECT_TRUE(ResourcesManager::LoadingPaths().empty());  // nothing starts before the next frame
+
+    Frame();
+    EXPECT_EQ(ResourcesManager::LoadingPaths(), Paths(paths.begin(), paths.begin() + 4));
+    EXPECT_EQ(ResourcesManager::WaitingPaths(), Paths(paths.begin() + 4, paths.end()));
+
+    // Every later frame: at most four in flight, and what has started is always a prefix of the
+    // announcements (finished ones cached, the rest in flight).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ResourcesManager::WaitingPaths().empty() || !ResourcesManager::LoadingPaths().empty()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frame();
+        const Paths loading = ResourcesManager::LoadingPaths();
+        ASSERT_LE(loading.size(), 4u);
+        const size_t started = paths.size() - ResourcesManager::WaitingPaths().size();
+        for (size_t i = 0; i < paths.size(); ++i) {
+            const bool inFlight = std::find(loading.begin(), loading.end(), paths[i]) != loading.end();
+            ASSERT_EQ(i < started, inFlight || ResourcesManager::IsCached(paths[i])) << paths[i];
+        }
+    }
+    for (int i = 0; i < 10; ++i) {
+        const auto sprite = ResourcesManager::GetSprite(paths[i]);
+        ASSERT_NE(sprite, nullptr) << paths[i];
+        EXPECT_EQ(sprite->GetTexture()->Width(), i + 1);
+        EXPECT_EQ(sprite->Name, paths[i]);
+    }
+    EXPECT_EQ(Log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(Resources, GetSpriteOfAWaitingPathLoadsItAtOnceAndDropsOneRequest)
+{
+    AddPicture("Image/a", 3);
+    AddPicture("Image/b", 5);
+    ResourcesManager::PreloadSprite("Image/a");
+    ResourcesManager::PreloadSprite("Image/b");
+    ResourcesManager::PreloadSprite("Image/a");  // announced twice: queued twice
+
+    const auto sprite = ResourcesManager::GetSprite("Image/a");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->GetTexture()->Width(), 3);
+    EXPECT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/b", "Image/a"}));
+    EXPECT_EQ(ResourcesManager::GetSprite("Image/a"), sprite);  // from the cache now
+
+    ResourcesManager::PreloadSprite("Image/a");  // cached: nothing is queued
+    EXPECT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/b", "Image/a"}));
+    FramesUntilIdle();
+    EXPECT_EQ(ResourcesManager::GetSprite("Image/b")->GetTexture()->Width(), 5);
+    EXPECT_EQ(ResourcesManager::GetSprite("Image/a")->GetTexture()->Width(), 3);
+}
+
+TEST_F(Resources, MissingAndDamagedPicturesAreCachedMissesWithOneWarning)
+{
+    AddFile("Image/damaged", "\x89PNG\r\n\x1a\nnot really a picture");
+    AddFile("Image/truncated", [] {
+        const auto bytes = Platform::Png::Encode(4, 4, 4, std::vector<uint8_t>(64, 90));
+        return std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+    }());
+    AddFile("Image/huge", [] {
+        // A header claiming 16384 x 16384 pixels (1 GiB decoded): refused before anything is allocated.
+        const auto bytes = TarvoTest::WithHeaderSize(Platform::Png::Encode(4, 4, 4, std::vector<uint8_t>(64, 90)),
+                                                     16384, 16384);
+        return std::string(bytes.begin(), bytes.end());
+    }());
+    const Paths misses = {"Image/missing", "Image/damaged", "Image/truncated", "Image/huge", "../outside"};
+    for (const bool background : {false, true}) {
+        ResourcesManager::ClearCache();
+        Log.Entries.clear();
+        for (const std::string& path : misses) {
+            if (background)
+                ResourcesManager::PreloadSprite(path);
+            else
+                EXPECT_EQ(ResourcesManager::GetSprite(path), nullptr) << path;
+        }
+        FramesUntilIdle();
+        for (const std::string& path : misses) {
+            EXPECT_TRUE(ResourcesManager::IsCached(path)) << path;
+            EXPECT_EQ(ResourcesManager::GetSprite(path), nullptr) << path;
+            EXPECT_EQ(ResourcesManager::GetSprite(path), nullptr) << path;
+            ResourcesManager::PreloadSprite(path);  // a cached miss queues nothing
+            EXPECT_EQ(Warnings(path), 1) << path << (background ? " (background)" : " (at once)");
+        }
+        EXPECT_TRUE(ResourcesManager::WaitingPaths().empty());
+        EXPECT_EQ(Log.Count(LogLevel::Error), 0);
+    }
+    // Clearing forgets the misses: the next request looks again.
+    ResourcesManager::ClearCache();
+    AddPicture("Image/missing", 2);
+    ASSERT_NE(ResourcesManager::GetSprite("Image/missing"), nullptr);
+}
+
+TEST_F(Resources, ClearCacheAbandonsLoadsInFlightAndUnloadsUnusedPictures)
+{
+    AddPicture("Avatar/a", 2);
+    AddPicture("Avatar/b", 4);
+    ResourcesManager::PreloadSprite("Avatar/a");
+    ResourcesManager::PreloadSprite("Avatar/b");
+    Frame();
+    ASSERT_EQ(ResourcesManager::LoadingPaths().size(), 2u);
+
+    ResourcesManager::ClearCache();
+    EXPECT_TRUE(ResourcesManager::LoadingPaths().empty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_FALSE(ResourcesManager::IsCached("Avatar/a"));
+    EXPECT_FALSE(ResourcesManager::IsCached("Avatar/b"));
+
+    // Loaded anew on demand; once the cache lets go, so does the package.
+    EXPECT_EQ(ResourcesManager::GetSprite("Avatar/b")->GetTexture()->Width(), 4);
+    EXPECT_EQ(Store.CachedCount(), 1u);
+    ResourcesManager::ClearCache();
+    EXPECT_EQ(Store.CachedCount(), 0u);
+}
+
+TEST_F(Resources, CharacterPosesAnnounceTheirPictures)
+{
+    auto layered = std::make_shared<CharacterData>();
+    layered->ID = "Serrin";
+    layered->CharacterType = CharacterType::Layered;
+    auto pose = std::make_shared<LayeredCharacterPoseData>();
+    pose->PoseName = "开心";
+    for (const auto& [layer, file] : {std::pair{"身体", "校服"}, std::pair{"表情", ""}, std::pair{"眉毛", "扬"}}) {
+        PoseLayerData data;
+        data.LayerName = layer;
+        data.FileName = file;
+        pose->Layers.push_back(data);
+    }
+    layered->LayeredCharacterPose.emplace();
+    layered->LayeredCharacterPose->Set("开心", pose);
+    layered->LayeredCharacterPose->Set("笑", pose);  // an alias
+
+    auto simple = std::make_shared<CharacterData>();
+    simple->ID = "Corvel";
+    simple->CharacterType = CharacterType::Simple;
+    simple->SimpleCharacterPose.emplace();
+    simple->SimpleCharacterPose->Set("普通", std::make_shared<SimpleCharacterPoseData>(
+                                                  SimpleCharacterPoseData{"普通", {}, "Corvel_普通"}));
+    auto live2D = std::make_shared<CharacterData>(*simple);
+    live2D->CharacterType = CharacterType::Live2D;
+
+    ResourcesManager::PreloadCharacterPose(layered, "笑");
+    ResourcesManager::PreloadCharacterPose(simple, "普通");
+    ResourcesManager::PreloadCharacterPose(live2D, "普通");
+    ResourcesManager::PreloadCharacterPose(nullptr, "普通");
+    EXPECT_EQ(ResourcesManager::WaitingPaths(),
+              (Paths{"Character/Serrin/身体/校服", "Character/Serrin/眉毛/扬", "Character/Corvel/Corvel_普通"}));
+
+    EXPECT_THROW(ResourcesManager::PreloadCharacterPose(layered, "哭"), Platform::KeyNotFoundError);
+    EXPECT_THROW(ResourcesManager::PreloadCharacterPose(simple, "哭"), Platform::KeyNotFoundError);
+    EXPECT_EQ(ResourcesManager::WaitingPaths().size(), 3u);
+}
+
+}  // namespace
