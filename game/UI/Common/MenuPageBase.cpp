@@ -14,8 +14,10 @@ void MenuPageBase::OpenPage()
         Platform::Tweens::KillTarget(*m_PageCanvasGroup);
     if (m_PageObject)
         m_PageObject->SetActive(true);
-    if (m_PageCanvasGroup)
+    if (m_PageCanvasGroup) {
+        m_PageCanvasGroup->SetBlocksRaycasts(true);
         Platform::UiTweens::Fade(*m_PageCanvasGroup, 1, c_FadeDuration);
+    }
 }
 
 void MenuPageBase::ClosePage()
@@ -27,6 +29,8 @@ void MenuPageBase::ClosePage()
         return;
     }
     Platform::Tweens::KillTarget(*m_PageCanvasGroup);
+    // A page fading out takes no more clicks: they belong to the page fading in.
+    m_PageCanvasGroup->SetBlocksRaycasts(false);
     Platform::Ref<Platform::GameObject> page = m_PageObject;
     Platform::UiTweens::Fade(*m_PageCanvasGroup, 0, c_FadeDuration).OnComplete([page] {
         if (page)
