@@ -50,11 +50,11 @@ GameObject* BuildArchiveItem(Transform* parent)
     empty->SetRaycastTarget(false);
     item->m_NullImage = empty;
 
-    item->m_IndexText = UiFactory::Label("Index", rect, {130, 90}, {540, 60}, "", 44, c_Accent, HorizontalAlignment::Left);
+    item->m_IndexText = UiFactory::Label("Index", rect, {170, 90}, {520, 60}, "", 44, c_Accent, HorizontalAlignment::Left);
     item->m_TitleText = UiFactory::Label("Title", rect, {330, 90}, {140, 60}, "存档", 34, c_SoftInk, HorizontalAlignment::Right);
-    item->m_ArchiveNameText = UiFactory::Label("Name", rect, {130, 30}, {540, 60}, "", 40, c_Ink, HorizontalAlignment::Left);
-    item->m_ContentText = UiFactory::Label("Content", rect, {130, -35}, {540, 60}, "", 32, c_SoftInk, HorizontalAlignment::Left);
-    item->m_TagText = UiFactory::Label("Tags", rect, {130, -95}, {540, 50}, "", 30, c_Accent, HorizontalAlignment::Left);
+    item->m_ArchiveNameText = UiFactory::Label("Name", rect, {170, 30}, {520, 60}, "", 40, c_Ink, HorizontalAlignment::Left);
+    item->m_ContentText = UiFactory::Label("Content", rect, {170, -35}, {520, 60}, "", 32, c_SoftInk, HorizontalAlignment::Left);
+    item->m_TagText = UiFactory::Label("Tags", rect, {170, -95}, {520, 50}, "", 30, c_Accent, HorizontalAlignment::Left);
     return &rect->GetGameObject();
 }
 

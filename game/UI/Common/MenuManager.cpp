@@ -120,8 +120,6 @@ void MenuManager::OpenMenu()
         Platform::Tweens::KillTarget(*m_MenuCanvasGroup);
     if (m_MenuObject)
         m_MenuObject->SetActive(true);
-    if (m_MenuCanvasGroup)
-        Platform::UiTweens::Fade(*m_MenuCanvasGroup, 1, c_FadeDuration);
     Platform::Ref<MenuManager> self(this);
     CancelStack::Register([self] { if (self) self->CloseMenu(); }, c_CancelId, true);
     m_HasCancelEntry = true;
@@ -165,9 +163,17 @@ bool MenuManager::IsOpen() const
 Platform::Routine MenuManager::GetScreenShotAndBlur()
 {
     co_await Platform::EndOfFrame();
+    CaptureBackdrop();
+    // The fade starts once the copy is taken, so that the copy shows the scene without the menu.
+    if (m_MenuCanvasGroup && m_HasCancelEntry)  // not closed again meanwhile
+        Platform::UiTweens::Fade(*m_MenuCanvasGroup, 1, c_FadeDuration);
+}
+
+void MenuManager::CaptureBackdrop()
+{
     const glm::ivec2 size = Platform::Screen::Size();
     if (size.x <= 0 || size.y <= 0)
-        co_return;
+        return;
     if (!ScreenShotRT)
         ScreenShotRT = Platform::RenderTexture::GetTemporary(size.x, size.y);
     if (!m_BlurRT)

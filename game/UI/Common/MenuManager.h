@@ -69,6 +69,7 @@ protected:
 private:
     void AddEvent(ButtonEx* buttonEx, MenuPageIndex index);
     Platform::Routine GetScreenShotAndBlur();
+    void CaptureBackdrop();
     void ReleaseTextures();
 
     std::shared_ptr<Platform::RenderTexture> m_BlurRT;

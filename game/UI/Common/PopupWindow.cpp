@@ -59,8 +59,6 @@ void PopupWindow::Init(PopupWindowData popupWindowData)
         m_RightButton->GetGameObject().SetActive(data.IsTwoButton);
     if (m_OneButton)
         m_OneButton->GetGameObject().SetActive(!data.IsTwoButton);
-    if (m_CanvasGroup)
-        Platform::UiTweens::Fade(*m_CanvasGroup, 1, c_FadeDuration).SetIgnoreTimeScale();
     if (data.CanCloseWithCancel) {
         Platform::Ref<PopupWindow> self(this);
         CancelStack::Register(
@@ -144,9 +142,17 @@ void PopupWindow::ReleaseBlur()
 Platform::Routine PopupWindow::GetScreenShotAndBlur()
 {
     co_await Platform::EndOfFrame();
+    CaptureBackdrop();
+    // The fade-in starts once the copy is taken, so that the copy shows the screen without the box.
+    if (m_CanvasGroup && !m_IsClosing)
+        Platform::UiTweens::Fade(*m_CanvasGroup, 1, c_FadeDuration).SetIgnoreTimeScale();
+}
+
+void PopupWindow::CaptureBackdrop()
+{
     const glm::ivec2 size = Platform::Screen::Size();
     if (size.x <= 0 || size.y <= 0)
-        co_return;
+        return;
     m_BlurRT = Platform::RenderTexture::GetTemporary(size.x, size.y);
     ScreenCaptureHelper::CaptureScreenshotIntoRenderTexture(m_BlurRT);
     KalmCore::Blur(m_BlurRT);

@@ -62,6 +62,7 @@ private:
     void Close();
     void ReleaseBlur();
     Platform::Routine GetScreenShotAndBlur();
+    void CaptureBackdrop();
 
     std::function<void()> m_OneButtonCallback, m_LeftButtonCallback, m_RightButtonCallback;
     PopupWindowData m_PopupWindowData;

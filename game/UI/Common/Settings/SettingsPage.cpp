@@ -8,6 +8,7 @@
 #include "game/UI/Scene/TitleScene/TitleManager.h"
 #include "game/Utils/ButtonEx.h"
 #include "platform/Core/GameObject.h"
+#include "platform/Core/Log.h"
 #include "platform/Core/Runtime.h"
 #include "platform/Core/SceneManager.h"
 #include "platform/Tween/Tweens.h"
@@ -35,9 +36,16 @@ void SettingsPage::OnPageInit()
         });
     if (backTitleButton)
         backTitleButton->OnClick.Subscribe([self] { if (self) self->BackToTitle(); });
-    for (const Platform::Ref<SettingsSubpageBase>& page : subpagesArray)
-        if (page)
+    // Each sub-page on its own: one that fails to set up leaves the others bound.
+    for (const Platform::Ref<SettingsSubpageBase>& page : subpagesArray) {
+        if (!page)
+            continue;
+        try {
             page->OnPageInit();
+        } catch (const std::exception& error) {
+            Platform::Log::Error(std::string("Settings page set-up failed: ") + error.what());
+        }
+    }
     SwitchSubpage(0);
 }
 

@@ -39,7 +39,7 @@ TitleButton* BuildEntry(Transform* parent, int index)
     entry->lineImage = line;
     entry->titleText = UiFactory::Label("Title", rect, {-90, 0}, {400, 90}, "", 54, Rgb(236, 232, 255), HorizontalAlignment::Left);
     entry->titleTextBold = UiFactory::Label("TitleBold", rect, {-90, 0}, {400, 90}, "", 60, Rgb(96, 34, 255), HorizontalAlignment::Left);
-    entry->descriptionText = UiFactory::Label("Description", rect, {560, 0}, {640, 70}, "", 34, Rgb(0, 0, 0, 0),
+    entry->descriptionText = UiFactory::Label("Description", rect, {680, 0}, {640, 70}, "", 34, Rgb(0, 0, 0, 0),
                                               HorizontalAlignment::Left);
     Image* hit = UiFactory::Panel("Hit", rect, {0, 0}, {620, 104}, Rgb(255, 255, 255, 0));
     auto* button = hit->GetGameObject().AddComponent<ButtonEx>();
@@ -67,7 +67,7 @@ void BuildTitleScene()
         back->SetSprite(picture);
         back->SetColor(Rgb(255, 255, 255));
     }
-    UiFactory::Panel("Veil", c, {-700, 0}, {1000, 1350}, Rgb(16, 12, 34, 150))->SetRaycastTarget(false);
+    UiFactory::Panel("Veil", c, {-490, 0}, {1420, 1350}, Rgb(16, 12, 34, 150))->SetRaycastTarget(false);
     UiFactory::Label("GameTitle", c, {-700, 470}, {1000, 160}, "Oskelt", 130, Rgb(255, 255, 255));
     UiFactory::Label("GameSubtitle", c, {-700, 370}, {1000, 60}, "晚风吹过的高三教室", 44, Rgb(210, 200, 255));
 
