@@ -3,6 +3,7 @@
 #include "game/UI/Common/ExtraPages.h"
 #include "game/UI/Common/ExtraSubpageCG.h"
 #include "game/UI/Common/MenuPageBuilders.h"
+#include "game/UI/Common/MenuPageFactory.h"
 #include "game/UI/Common/UiFactory.h"
 #include "game/Utils/ButtonEx.h"
 #include "game/Utils/ScrollViewEx.h"
@@ -17,20 +18,16 @@ namespace Oskelt {
 
 using namespace Platform;
 using UiFactory::Rgb;
+using MenuPageFactory::c_Accent;
+using MenuPageFactory::c_Ink;
+using MenuPageFactory::c_SoftInk;
 
 namespace {
-
-constexpr Color c_Ink = Rgb(40, 34, 56);
-constexpr Color c_Accent = Rgb(96, 34, 255);
 
 template <class TPage>
 TPage* Subpage(const std::string& name, RectTransform* parent)
 {
-    RectTransform* rect = UiFactory::Rect(name, parent, {0, -60}, {2100, 1200});
-    auto* page = rect->GetGameObject().AddComponent<TPage>();
-    page->m_PageCanvasGroup = UiFactory::Group(*rect, 0);
-    page->m_PageObject = &rect->GetGameObject();
-    return page;
+    return MenuPageFactory::MakePage<TPage>(name, parent, {0, -60}, {2100, 1200});
 }
 
 template <class TPage>
@@ -38,7 +35,7 @@ TPage* EmptySubpage(const std::string& name, RectTransform* parent)
 {
     TPage* page = Subpage<TPage>(name, parent);
     UiFactory::Label("Note", &page->GetTransform(), {0, 0}, {1200, 80}, "这里的内容还在制作中，敬请期待。", 44,
-                     Rgb(110, 100, 140));
+                     c_SoftInk);
     return page;
 }
 

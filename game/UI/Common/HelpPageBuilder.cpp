@@ -3,6 +3,7 @@
 #include "game/UI/Common/HelpButton.h"
 #include "game/UI/Common/HelpPage.h"
 #include "game/UI/Common/MenuPageBuilders.h"
+#include "game/UI/Common/MenuPageFactory.h"
 #include "game/UI/Common/UiFactory.h"
 #include "game/Utils/ButtonEx.h"
 #include "game/Utils/ScrollViewEx.h"
@@ -16,12 +17,11 @@ namespace Oskelt {
 
 using namespace Platform;
 using UiFactory::Rgb;
+using MenuPageFactory::c_Accent;
+using MenuPageFactory::c_Ink;
+using MenuPageFactory::c_SoftInk;
 
 namespace {
-
-constexpr Color c_Ink = Rgb(40, 34, 56);
-constexpr Color c_SoftInk = Rgb(110, 100, 140);
-constexpr Color c_Accent = Rgb(96, 34, 255);
 
 HelpButton* BuildHelpRow(Transform* parent)
 {

@@ -2,6 +2,7 @@
 
 #include "game/UI/Common/MenuManager.h"
 #include "game/UI/Common/MenuPageBuilders.h"
+#include "game/UI/Common/MenuPageFactory.h"
 #include "game/UI/Common/RoadmapPage.h"
 #include "game/UI/Common/UiFactory.h"
 #include "game/Utils/ButtonEx.h"
@@ -24,11 +25,7 @@ namespace {
 
 MenuPageBase* BuildRoadmapPage(RectTransform* parent)
 {
-    RectTransform* rect = UiFactory::Stretch("RoadmapPage", parent);
-    auto* page = rect->GetGameObject().AddComponent<RoadmapPage>();
-    page->m_PageCanvasGroup = UiFactory::Group(*rect, 0);
-    page->m_PageObject = &rect->GetGameObject();
-    return page;
+    return MenuPageFactory::MakePage<RoadmapPage>("RoadmapPage", parent, {0, 0}, {2100, 1350});
 }
 
 }  // namespace

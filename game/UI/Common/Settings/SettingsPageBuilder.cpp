@@ -5,6 +5,7 @@
 #include "game/Settings/GraphicsSettings.h"
 #include "game/Settings/TextSettings.h"
 #include "game/UI/Common/MenuPageBuilders.h"
+#include "game/UI/Common/MenuPageFactory.h"
 #include "game/UI/Common/Settings/AudioSettingsPage.h"
 #include "game/UI/Common/Settings/GameplaySettingsPage.h"
 #include "game/UI/Common/Settings/GraphicsSettingsPage.h"
@@ -27,12 +28,12 @@ namespace Oskelt {
 
 using namespace Platform;
 using UiFactory::Rgb;
+using MenuPageFactory::c_Accent;
+using MenuPageFactory::c_Ink;
+using MenuPageFactory::c_SoftInk;
 
 namespace {
 
-constexpr Color c_Ink = Rgb(40, 34, 56);
-constexpr Color c_SoftInk = Rgb(120, 110, 150);
-constexpr Color c_Accent = Rgb(96, 34, 255);
 constexpr float c_ColumnX[] = {-510, 510};
 
 glm::vec2 Cell(int index)
@@ -120,11 +121,7 @@ SettingsUISelector* MakeSelector(Transform* parent, int cell, const std::string&
 template <class TPage>
 TPage* Subpage(const std::string& name, RectTransform* parent)
 {
-    RectTransform* rect = UiFactory::Rect(name, parent, {0, -60}, {2100, 1100});
-    auto* page = rect->GetGameObject().AddComponent<TPage>();
-    page->m_PageCanvasGroup = UiFactory::Group(*rect, 0);
-    page->m_PageObject = &rect->GetGameObject();
-    return page;
+    return MenuPageFactory::MakePage<TPage>(name, parent, {0, -60}, {2100, 1100});
 }
 
 SettingsSubpageBase* BuildGraphics(RectTransform* parent)
