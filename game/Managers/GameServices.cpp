@@ -20,6 +20,7 @@
 #include "game/Settings/MouseSettings.h"
 #include "game/Settings/TextSettings.h"
 #include "game/VNCore/Architecture/__Abstractions__/VNCoreServices.h"
+#include "game/VNCore/SceneSystem/StageServices.h"
 #include "platform/App/FileDialog.h"
 #include "platform/Core/SceneManager.h"
 
@@ -41,6 +42,7 @@ void RegisterGameServiceSetups(Platform::SceneManager& scenes)
         const auto id = CustomFontManager::OnFontChanged.Subscribe(std::move(handler));
         return [id] { CustomFontManager::OnFontChanged.Unsubscribe(id); };
     };
+    StageServices::Register();
 }
 
 void ResetGameServices(const std::filesystem::path& dataRoot)

@@ -18,6 +18,7 @@
 #include "game/VNCore/Architecture/__Abstractions__/IGameplayManager.h"
 #include "game/VNCore/Architecture/__Abstractions__/IOutputManager.h"
 #include "game/VNCore/Architecture/__Abstractions__/IPhoneManager.h"
+#include "game/VNCore/Architecture/__Abstractions__/IStageCharacters.h"
 #include "game/VNCore/Architecture/__Abstractions__/ISundrelManager.h"
 #include "game/VNCore/Architecture/__Abstractions__/IVNSceneManager.h"
 #include "game/VNCore/Command/__Base__/CommandBase.h"
@@ -40,8 +41,12 @@ VNCore::VNCore(VNCoreServices services) : m_Services(services.WithDefaults())
     Register<KnowledgeScoreModel>(std::make_shared<KnowledgeScoreModel>());
     Register<ScriptPlayManager>(std::make_shared<ScriptPlayManager>());
     if (m_Services.CreateSceneManager)
-        if (auto sceneManager = m_Services.CreateSceneManager())
+        if (auto sceneManager = m_Services.CreateSceneManager()) {
+            // The stage's figures, as dialogue lines reach them, come from the same manager.
+            if (auto* characters = dynamic_cast<IStageCharacters*>(sceneManager.get()))
+                m_Container.Register<IStageCharacters>(characters);
             Register<IVNSceneManager>(std::move(sceneManager));
+        }
     if (m_Services.CreateOutputManager)
         if (auto outputManager = m_Services.CreateOutputManager())
             Register<IOutputManager>(std::move(outputManager));

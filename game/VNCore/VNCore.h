@@ -48,7 +48,8 @@ public:
     /// Creates the registry and registers, in this order, StateModel, HistoryModel,
     /// ChoiceDataModel, ChatDataModel, PersistentDataModel, PerScriptDataModel,
     /// KnowledgeScoreModel, ScriptPlayManager, the scene manager, the output manager (each when
-    /// `services` can make one), VNCharacterManager and VariableManager.
+    /// `services` can make one), VNCharacterManager and VariableManager. A scene manager that is
+    /// also IStageCharacters answers under that key too.
     explicit VNCore(VNCoreServices services = {});
     ~VNCore() override;
     VNCore(const VNCore&) = delete;

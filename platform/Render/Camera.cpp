@@ -1,6 +1,7 @@
 #include "platform/Render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -9,7 +10,9 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Log.h"
 #include "platform/Core/Transform.h"
+#include "platform/Render/CommandBuffer.h"
 #include "platform/Render/DrawSubmission.h"
+#include "platform/Render/Graphics.h"
 #include "platform/Render/IRenderDevice.h"
 #include "platform/Render/Mesh.h"
 #include "platform/Render/RenderTexture.h"
@@ -68,7 +71,49 @@ glm::ivec2 Camera::PixelSize() const
 
 glm::mat4 Camera::ProjectionMatrix() const
 {
-    return glm::perspectiveLH_NO(glm::radians(m_FieldOfView), Aspect(), m_Near, m_Far);
+    // A field of view of 0 (a script may set one) would divide by zero: the nearest usable angle.
+    constexpr float c_MinFieldOfView = 0.01f, c_MaxFieldOfView = 179.0f;
+    const float fieldOfView = std::isfinite(m_FieldOfView) ? std::clamp(m_FieldOfView, c_MinFieldOfView, c_MaxFieldOfView) : 60.0f;
+    const float aspect = Aspect() > 0 ? Aspect() : 1.0f;
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, m_Near, m_Far);
+}
+
+namespace {
+
+// True when the renderer's bounds lie wholly outside one plane of the view volume.
+bool OutsideView(const Renderer& renderer, const glm::mat4& viewProjection)
+{
+    const Mesh* mesh = renderer.GetMesh();
+    const Bounds bounds = mesh->GetBounds();
+    const glm::mat4 toClip = viewProjection * renderer.GetTransform().LocalToWorldMatrix();
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+        const glm::vec4 p = toClip * glm::vec4(bounds.Center + sign * bounds.Extents, 1.0f);
+        outside[0] += p.x < -p.w;
+        outside[1] += p.x > p.w;
+        outside[2] += p.y < -p.w;
+        outside[3] += p.y > p.w;
+        outside[4] += p.z < -p.w;
+        outside[5] += p.z > p.w;
+    }
+    for (int plane : outside)
+        if (plane == 8)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void Camera::AddCommandBuffer(std::shared_ptr<CommandBuffer> commands)
+{
+    if (commands)
+        m_AfterDraw.push_back(std::move(commands));
+}
+
+void Camera::RemoveCommandBuffer(const std::shared_ptr<CommandBuffer>& commands)
+{
+    std::erase(m_AfterDraw, commands);
 }
 
 glm::mat4 Camera::WorldToCameraMatrix() const
@@ -84,6 +129,7 @@ std::vector<const Renderer*> Camera::VisibleRenderers() const
         float Depth;
     };
     const glm::mat4 view = WorldToCameraMatrix();
+    const glm::mat4 viewProjection = ProjectionMatrix() * view;
     World* world = &GetGameObject().GetWorld();
     std::vector<Entry> entries;
     for (const Renderer* renderer : Renderer::All()) {
@@ -92,6 +138,8 @@ std::vector<const Renderer*> Camera::VisibleRenderers() const
         if (!(m_CullingMask & (1u << renderer->GetGameObject().Layer())))
             continue;
         if (!renderer->SharedMaterial() || !renderer->GetMesh())
+            continue;
+        if (OutsideView(*renderer, viewProjection))
             continue;
         const glm::vec4 center = view * glm::vec4(renderer->SortCenter(), 1.0f);
         entries.push_back({renderer, SortingLayer::GetLayerValueFromID(renderer->SortingLayerID()), center.z});
@@ -134,6 +182,13 @@ void Camera::Render() const
             Log::Error("Drawing " + renderer->GetGameObject().Name() + " failed: " + error.what());
         }
     }
+    for (const auto& commands : m_AfterDraw) {
+        try {
+            Graphics::ExecuteCommandBuffer(*commands);
+        } catch (const std::exception& error) {
+            Log::Error("Camera " + GetGameObject().Name() + " overlay " + commands->Name + " failed: " + error.what());
+        }
+    }
     device.PopGroup();
 }
 
@@ -155,6 +210,8 @@ void Camera::RenderAll()
 {
     for (Camera* camera : AllCameras()) {
         try {
+            if (camera->m_RenderFilter && !camera->m_RenderFilter())
+                continue;
             camera->Render();
         } catch (const std::exception& error) {
             Log::Error("Camera " + camera->GetGameObject().Name() + " failed: " + error.what());

@@ -6,6 +6,7 @@
 // along its +z.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace Platform {
 
+class CommandBuffer;
 class RenderTexture;
 class Renderer;
 
@@ -72,15 +74,23 @@ public:
 
     /// Size in pixels of the target (the screen without a target texture).
     glm::ivec2 PixelSize() const;
-    /// The projection matrix (clip z from -1 at the near plane to 1 at the far plane).
+    /// The projection matrix (clip z from -1 at the near plane to 1 at the far plane). A field of
+    /// view outside (0, 180) degrees is kept as set but projected as the nearest usable angle.
     glm::mat4 ProjectionMatrix() const;
     /// View space from world space: the inverse of the camera's transform.
     glm::mat4 WorldToCameraMatrix() const;
 
-    /// The renderers this camera draws, in drawing order.
+    /// The renderers this camera draws, in drawing order: those wholly outside its view are left out.
     std::vector<const Renderer*> VisibleRenderers() const;
+    /// Adds a command list run into the target after the renderers (overlays drawn by this camera alone).
+    void AddCommandBuffer(std::shared_ptr<CommandBuffer> commands);
+    /// Removes a command list added earlier.
+    void RemoveCommandBuffer(const std::shared_ptr<CommandBuffer>& commands);
     /// Renders now into the target.
     void Render() const;
+    /// A test run right before each frame's rendering of this camera: false leaves the target as
+    /// it is this frame (a camera whose picture did not change need not draw it again).
+    void SetRenderFilter(std::function<bool()> filter) { m_RenderFilter = std::move(filter); }
 
     /// Every active, enabled camera in rendering order.
     static std::vector<Camera*> AllCameras();
@@ -95,6 +105,8 @@ private:
     float m_Far = 1000;
     uint32_t m_CullingMask = 0xffffffffu;
     std::shared_ptr<RenderTexture> m_Target;
+    std::vector<std::shared_ptr<CommandBuffer>> m_AfterDraw;
+    std::function<bool()> m_RenderFilter;
     float m_Depth = 0;
     CameraClearFlags m_ClearFlags = CameraClearFlags::SolidColor;
     Color m_Background{0, 0, 0, 0};

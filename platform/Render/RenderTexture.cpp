@@ -75,8 +75,10 @@ void RenderTexture::SetActive(RenderTexture* texture)
 void RenderTexture::BindTarget(RenderTexture* target)
 {
     IRenderDevice& device = IRenderDevice::Current();
-    if (target)
+    if (target) {
+        ++target->m_ContentVersion;
         device.SetRenderTarget(target->NativeHandle(), {target->Width(), target->Height()});
+    }
     else
         device.SetRenderTarget(0, device.ScreenSize());
 }

@@ -3,6 +3,7 @@
 // premultiplied alpha. Its storage is made on first use (or by Create) and freed by Release.
 // Temporary render textures come from a pool keyed by size and format (RenderTexturePool).
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/Render/Texture.h"
@@ -26,6 +27,10 @@ public:
     void SetWidth(int width);
     /// Changes the height; frees the storage when the height changes.
     void SetHeight(int height);
+    /// Counts the times the texture was made the drawing target: a changed count means its
+    /// content may have changed (what caches of drawn pictures compare).
+    uint64_t ContentVersion() const { return m_ContentVersion; }
+
     /// True for a texture handed out by the temporary pool.
     bool IsTemporary() const { return m_Temporary; }
 
@@ -47,6 +52,7 @@ public:
 private:
     friend class RenderTexturePool;
     bool m_Temporary = false;
+    uint64_t m_ContentVersion = 0;
 };
 
 }  // namespace Platform

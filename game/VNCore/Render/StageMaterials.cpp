@@ -39,4 +39,10 @@ const std::shared_ptr<Platform::Material>& StageMaterials::Picture()
     return material;
 }
 
+std::shared_ptr<Platform::Material> StageMaterials::NewOutput()
+{
+    static const auto material = Make("Oskelt/Output", "Output");
+    return std::make_shared<Platform::Material>(*material);
+}
+
 }  // namespace Oskelt

@@ -21,6 +21,9 @@ public:
     /// The material of pictures and layer sprites ("Oskelt/Picture"): the sprite cross-fading to
     /// _CrossFadeTex by _CrossFadeProgress.
     static const std::shared_ptr<Platform::Material>& Picture();
+    /// A new material of "Oskelt/Output" for one screen output: its cross-fade texture and
+    /// progress must affect that output alone, so every output gets its own.
+    static std::shared_ptr<Platform::Material> NewOutput();
 };
 
 }  // namespace Oskelt

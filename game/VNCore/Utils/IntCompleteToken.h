@@ -11,6 +11,9 @@ public:
 
     /// A new token (atomically counted up from 1; never c_NoToken).
     static int GetToken();
+    /// Completes every tween carrying `token`, and those their completions start with the same
+    /// token (a chained move jumps to its very end); returns how many completed.
+    static int Complete(int token);
 };
 
 }  // namespace Oskelt

@@ -26,7 +26,7 @@ public:
     /// A new engine with every fake registered; `recordOutputFrames` off keeps frames out of the log.
     explicit EngineHarness(bool recordOutputFrames = false)
         : m_Runtime(Platform::Runtime::Exists() ? nullptr : std::make_unique<Platform::Runtime>()),
-          DialogBox(Log), ChoiceUI(Log), Phone(Log), Sundrel(Log), Host(Log), Cover(Log), Exercise(Log)
+          DialogBox(Log), ChoiceUI(Log), Phone(Log), PhoneChat(Log), Sundrel(Log), Host(Log), Cover(Log), Exercise(Log)
     {
         Oskelt::VNCoreServices services;
         services.GetScript = [this](const std::string& name) { return MakeScript(name); };
@@ -42,6 +42,7 @@ public:
         Core->Register<Oskelt::IEpisodeCoverManager>(&Cover);
         Core->Register<Oskelt::IChoiceUIManager>(&ChoiceUI);
         Core->Register<Oskelt::IPhoneManager>(&Phone);
+        Core->Register<Oskelt::IPhoneChatController>(&PhoneChat);
         Core->Register<Oskelt::ISundrelManager>(&Sundrel);
         Core->Register<Oskelt::IGameplayManager>(&Host);
         Core->Register<Oskelt::IExerciseManager>(&Exercise);
@@ -96,6 +97,7 @@ public:
     FakeDialogBox DialogBox;
     FakeChoiceUI ChoiceUI;
     FakePhone Phone;
+    FakePhoneChat PhoneChat;
     FakeSundrel Sundrel;
     FakeGameplayHost Host;
     FakeEpisodeCover Cover;

@@ -91,6 +91,27 @@ private:
     CallLog& m_Log;
 };
 
+class FakePhoneChat : public Oskelt::IPhoneChatController {
+public:
+    explicit FakePhoneChat(CallLog& log) : m_Log(log) {}
+    void Init(std::shared_ptr<Oskelt::ChatData> data) override
+    {
+        m_Log.Add("PhoneChat.Init " + data->ID.ValueOr("<null>"));
+        Chat = std::move(data);
+    }
+    void AddMessage(std::shared_ptr<Oskelt::MessageData> data) override
+    {
+        m_Log.Add("PhoneChat.AddMessage " + data->Content.ValueOr("<null>"));
+        if (Chat)
+            Chat->Messages.push_back(std::move(data));
+    }
+
+    std::shared_ptr<Oskelt::ChatData> Chat;
+
+private:
+    CallLog& m_Log;
+};
+
 class FakeSundrel : public Oskelt::ISundrelManager {
 public:
     explicit FakeSundrel(CallLog& log) : m_Log(log) {}

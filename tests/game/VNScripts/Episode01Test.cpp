@@ -5,13 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "game/Managers/Static/CharacterManager.h"
-#include "game/Managers/Static/ScriptManager.h"
 #include "game/VNCore/Command/BackGround/AddBackGround.h"
 #include "game/VNCore/Command/BackGround/ModifyBackGround.h"
 #include "game/VNCore/Command/Camera/BlackEdge.h"
@@ -36,10 +33,13 @@
 #include "game/VNCore/Command/ShowEpisodeCover.h"
 #include "game/VNCore/Command/Wait/WaitAsyncCommand.h"
 #include "game/VNCore/Command/__Base__/PersistentCommandBase.h"
-#include "game/VNCore/Utils/IntCompleteToken.h"
 #include "game/VNScripts/Episode01.h"
 #include "platform/Strings/Utf16.h"
 #include "tests/game/VNScripts/CommandListQueries.h"
+#include "tests/game/VNScripts/EpisodeListTest.h"
+#include "tests/game/VNScripts/FreshCommandLists.h"
+#include "tests/game/VNScripts/PoseChecks.h"
+#include "tests/game/VNScripts/PoseTags.h"
 
 namespace Oskelt {
 namespace {
@@ -56,32 +56,7 @@ std::map<std::string, int> CountClasses(const CommandList& list, int first, int 
     return counts;
 }
 
-// The pose names of the <pose=NAME> tags in a line, in order.
-std::vector<std::string> PoseTags(const std::string& content)
-{
-    std::vector<std::string> names;
-    for (std::size_t at = content.find("<pose="); at != std::string::npos; at = content.find("<pose=", at + 1)) {
-        const std::size_t close = content.find('>', at);
-        names.push_back(content.substr(at + 6, close - at - 6));
-    }
-    return names;
-}
-
-class Episode01Test : public testing::Test {
-protected:
-    static void SetUpTestSuite() { s_List = new CommandList(Episode01().GetCommands()); }
-    static void TearDownTestSuite()
-    {
-        delete s_List;
-        s_List = nullptr;
-    }
-    const CommandList& List() const { return *s_List; }
-
-private:
-    static CommandList* s_List;
-};
-
-CommandList* Episode01Test::s_List = nullptr;
+using Episode01Test = EpisodeListTest<Episode01>;
 
 TEST_F(Episode01Test, TheListHoldsEveryStretchWithItsClassCounts)
 {
@@ -336,89 +311,13 @@ TEST_F(Episode01Test, FieldsTheEpisodeNeverAssignsKeepTheirDefaults)
 
 TEST_F(Episode01Test, EveryCharacterPoseAndSpeakerTheListNamesExists)
 {
-    auto expectPose = [](int index, const std::string& id, const std::string& pose) {
-        const std::shared_ptr<CharacterData> data = CharacterManager::GetCharacterData(id);
-        ASSERT_TRUE(data && data->SimpleCharacterPose) << "command " << index << ": no simple character " << id;
-        EXPECT_TRUE(data->SimpleCharacterPose->ContainsKey(pose)) << "command " << index << ": " << id << " has no pose " << pose;
-    };
-    // The character of each figure key, as the adds so far have set it.
-    std::map<std::string, std::string> figures;
-    int posesChecked = 0;
-    for (std::size_t i = 0; i < List().size(); ++i) {
-        const int index = static_cast<int>(i);
-        const CommandBase* command = List()[i].get();
-        if (const auto* add = dynamic_cast<const AddCharacter*>(command)) {
-            figures[add->VNCharacterKey.Value()] = add->CharacterID.Value();
-            const std::shared_ptr<CharacterData> data = CharacterManager::GetCharacterData(add->CharacterID.Value());
-            ASSERT_TRUE(data) << index;
-            expectPose(index, data->ID, add->Pose.HasValue() ? add->Pose.Value() : data->DefaultPose.Value());
-            ++posesChecked;
-        } else if (const auto* modify = dynamic_cast<const ModifyCharacter*>(command)) {
-            ASSERT_TRUE(figures.contains(modify->VNCharacterKey.Value())) << index << ": no figure " << modify->VNCharacterKey.Value();
-            if (!Platform::IsNullOrEmpty(modify->Pose)) {
-                expectPose(index, figures[modify->VNCharacterKey.Value()], modify->Pose.Value());
-                ++posesChecked;
-            }
-        } else if (const auto* say = dynamic_cast<const Say*>(command)) {
-            std::vector<std::string> poses = PoseTags(say->Content.ValueOrEmpty());
-            // "seconds:pose" entries, separated by ';'.
-            if (say->Pose.HasValue())
-                poses.push_back(say->Pose.Value().substr(say->Pose.Value().find(':') + 1));
-            if (say->OverrideCharacterID.HasValue()) {
-                EXPECT_TRUE(CharacterManager::GetCharacterData(say->OverrideCharacterID.Value())) << index;
-            }
-            std::string id;
-            if (say->VNCharacterKey.HasValue()) {
-                ASSERT_TRUE(figures.contains(say->VNCharacterKey.Value())) << index;
-                id = figures[say->VNCharacterKey.Value()];
-            } else if (say->OverrideCharacterID.HasValue()) {
-                id = say->OverrideCharacterID.Value();
-            } else if (say->Name.HasValue()) {
-                id = CharacterManager::GetCharacterID(say->Name.Value()).ValueOrEmpty();
-            }
-            if (say->Name == "Serrin" || say->Name == "Corvel" || say->Name == "Orvanne" || say->Name == "Ysmera") {
-                EXPECT_EQ(CharacterManager::GetCharacterID(say->Name.Value()), say->Name) << index;
-            }
-            for (const std::string& pose : poses) {
-                ASSERT_FALSE(id.empty()) << "line " << index << " changes the pose of no character";
-                expectPose(index, id, pose);
-                ++posesChecked;
-            }
-        }
-    }
     // 32 adds, 51 pose changes, 139 pose tags and one timed pose.
-    EXPECT_EQ(posesChecked, 223);
+    EXPECT_EQ(ExpectEveryPoseExists(List(), {"Serrin", "Corvel", "Orvanne", "Ysmera"}), 223);
 }
 
-TEST(Episode01CallsTest, EveryCallBuildsNewCommandsWithFreshTokens)
+TEST(Episode01CallsTest, EveryCallBuildsNewCommandsAndTheRegistryServesThem)
 {
-    Episode01 episode;
-    EXPECT_TRUE(episode.cl.empty());
-    const int before = IntCompleteToken::GetToken();
-    const CommandList first = episode.GetCommands();
-    const int between = IntCompleteToken::GetToken();
-    const CommandList second = episode.GetCommands();
-    const int after = IntCompleteToken::GetToken();
-
-    // The tokens come from one counter: each call drew its own, as many as the other.
-    EXPECT_GT(between - before - 1, c_CommandCount / 2);
-    EXPECT_EQ(after - between, between - before);
-    ASSERT_EQ(first.size(), second.size());
-    EXPECT_EQ(episode.cl, second);
-    std::set<const CommandBase*> objects;
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        objects.insert(first[i].get());
-        objects.insert(second[i].get());
-        EXPECT_EQ(ClassOf(*first[i]), ClassOf(*second[i])) << i;
-    }
-    EXPECT_EQ(objects.size(), 2 * first.size());
-
-    first[5]->SetCore(nullptr, 5);
-    EXPECT_EQ(second[5]->Index, -1);
-
-    const std::shared_ptr<ScriptModel> script = ScriptManager::GetScript("E01");
-    EXPECT_EQ(script->Name, "E01");
-    EXPECT_EQ(script->CommandList.size(), static_cast<std::size_t>(c_CommandCount));
+    ExpectEachCallBuildsAFreshList<Episode01>(c_CommandCount, "E01");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,7 +14,6 @@
 #include <vector>
 
 #include "game/Managers/Static/CharacterManager.h"
-#include "game/Managers/Static/ScriptManager.h"
 #include "game/VNCore/Command/BackGround/AddBackGround.h"
 #include "game/VNCore/Command/BackGround/ModifyBackGround.h"
 #include "game/VNCore/Command/Camera/BlackEdge.h"
@@ -44,10 +42,12 @@
 #include "game/VNCore/Command/ShowEpisodeCover.h"
 #include "game/VNCore/Command/Wait/WaitAsyncCommand.h"
 #include "game/VNCore/Command/__Base__/PersistentCommandBase.h"
-#include "game/VNCore/Utils/IntCompleteToken.h"
 #include "game/VNScripts/Episode02.h"
-#include "platform/Strings/Utf16.h"
 #include "tests/game/VNScripts/CommandListQueries.h"
+#include "tests/game/VNScripts/EpisodeListTest.h"
+#include "tests/game/VNScripts/FreshCommandLists.h"
+#include "tests/game/VNScripts/PoseChecks.h"
+#include "tests/game/VNScripts/PoseTags.h"
 
 namespace Oskelt {
 namespace {
@@ -68,43 +68,7 @@ Route RouteOf(int index)
     return Route::Common;
 }
 
-struct PoseTag {
-    std::string Name;
-    int VisibleBefore = 0;  // UTF-16 units of visible text before the tag
-};
-
-// The <pose=NAME> tags of a line, in order, with their places in the visible text.
-std::vector<PoseTag> PoseTags(const std::string& content)
-{
-    std::vector<PoseTag> tags;
-    std::string visible;
-    std::size_t from = 0;
-    for (std::size_t at = content.find("<pose="); at != std::string::npos; at = content.find("<pose=", from)) {
-        const std::size_t close = content.find('>', at);
-        if (close == std::string::npos)
-            break;
-        visible += content.substr(from, at - from);
-        tags.push_back({content.substr(at + 6, close - at - 6), Platform::Utf16Length(visible)});
-        from = close + 1;
-    }
-    return tags;
-}
-
-class Episode02Test : public testing::Test {
-protected:
-    static void SetUpTestSuite() { s_List = new CommandList(Episode02().GetCommands()); }
-    static void TearDownTestSuite()
-    {
-        delete s_List;
-        s_List = nullptr;
-    }
-    const CommandList& List() const { return *s_List; }
-
-private:
-    static CommandList* s_List;
-};
-
-CommandList* Episode02Test::s_List = nullptr;
+using Episode02Test = EpisodeListTest<Episode02>;
 
 TEST_F(Episode02Test, TheListHoldsItsClassesByRoute)
 {
@@ -390,54 +354,8 @@ TEST_F(Episode02Test, TheChatsHaveTheirIdsTitlesAndSenders)
 
 TEST_F(Episode02Test, EveryCharacterPoseAndSpeakerTheListNamesExists)
 {
-    auto expectPose = [](int index, const std::string& id, const std::string& pose) {
-        const std::shared_ptr<CharacterData> data = CharacterManager::GetCharacterData(id);
-        ASSERT_TRUE(data && data->SimpleCharacterPose) << "command " << index << ": no simple character " << id;
-        EXPECT_TRUE(data->SimpleCharacterPose->ContainsKey(pose)) << "command " << index << ": " << id << " has no pose " << pose;
-    };
-    // The character of each figure key, as the adds so far have set it.
-    std::map<std::string, std::string> figures;
-    int posesChecked = 0;
-    for (std::size_t i = 0; i < List().size(); ++i) {
-        const int index = static_cast<int>(i);
-        const CommandBase* command = List()[i].get();
-        if (const auto* add = dynamic_cast<const AddCharacter*>(command)) {
-            figures[add->VNCharacterKey.Value()] = add->CharacterID.Value();
-            ASSERT_TRUE(CharacterManager::GetCharacterData(add->CharacterID.Value())) << index;
-            expectPose(index, add->CharacterID.Value(), add->Pose.Value());
-            ++posesChecked;
-        } else if (const auto* modify = dynamic_cast<const ModifyCharacter*>(command)) {
-            ASSERT_TRUE(figures.contains(modify->VNCharacterKey.Value())) << index << ": no figure " << modify->VNCharacterKey.Value();
-            if (!Platform::IsNullOrEmpty(modify->Pose)) {
-                expectPose(index, figures[modify->VNCharacterKey.Value()], modify->Pose.Value());
-                ++posesChecked;
-            }
-        } else if (const auto* say = dynamic_cast<const Say*>(command)) {
-            // The character whose data the line uses: the override, else the one its name leads to.
-            std::string id;
-            if (say->OverrideCharacterID.HasValue()) {
-                id = say->OverrideCharacterID.Value();
-                EXPECT_TRUE(CharacterManager::GetCharacterData(id)) << index;
-            } else if (say->Name.HasValue()) {
-                id = CharacterManager::GetCharacterID(say->Name.Value()).ValueOrEmpty();
-            }
-            if (say->VNCharacterKey.HasValue()) {
-                ASSERT_TRUE(figures.contains(say->VNCharacterKey.Value())) << index;
-                EXPECT_EQ(figures[say->VNCharacterKey.Value()], id) << "line " << index << " speaks for another figure";
-            }
-            if (say->Name == "Serrin" || say->Name == "Corvel" || say->Name == "Ishra" || say->Name == "Orvanne" ||
-                say->Name == "Ysmera") {
-                EXPECT_EQ(CharacterManager::GetCharacterID(say->Name.Value()), say->Name) << index;
-            }
-            for (const PoseTag& tag : PoseTags(say->Content.ValueOrEmpty())) {
-                ASSERT_FALSE(id.empty()) << "line " << index << " changes the pose of no character";
-                expectPose(index, id, tag.Name);
-                ++posesChecked;
-            }
-        }
-    }
     // 24 adds, 37 pose changes and 101 pose tags.
-    EXPECT_EQ(posesChecked, 162);
+    EXPECT_EQ(ExpectEveryPoseExists(List(), {"Serrin", "Corvel", "Ishra", "Orvanne", "Ysmera"}), 162);
     // The voiced characters carry the voice keys the volume table knows.
     for (const char* id : {"Serrin", "Corvel", "Ishra", "Talmond"})
         EXPECT_EQ(CharacterManager::GetCharacterData(id)->VoiceKey, id);
@@ -445,30 +363,7 @@ TEST_F(Episode02Test, EveryCharacterPoseAndSpeakerTheListNamesExists)
 
 TEST(Episode02CallsTest, EveryCallBuildsNewCommandsAndTheRegistryServesThem)
 {
-    Episode02 episode;
-    EXPECT_TRUE(episode.cl.empty());
-    const int before = IntCompleteToken::GetToken();
-    const CommandList first = episode.GetCommands();
-    const int between = IntCompleteToken::GetToken();
-    const CommandList second = episode.GetCommands();
-    const int after = IntCompleteToken::GetToken();
-
-    // The tokens come from one counter: each call drew its own, as many as the other.
-    EXPECT_EQ(after - between, between - before);
-    ASSERT_EQ(first.size(), static_cast<std::size_t>(c_CommandCount));
-    ASSERT_EQ(second.size(), first.size());
-    EXPECT_EQ(episode.cl, second);
-    std::set<const CommandBase*> objects;
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        objects.insert(first[i].get());
-        objects.insert(second[i].get());
-        EXPECT_EQ(first[i]->Index, -1);
-    }
-    EXPECT_EQ(objects.size(), 2 * first.size());
-
-    const std::shared_ptr<ScriptModel> script = ScriptManager::GetScript("E02");
-    EXPECT_EQ(script->Name, "E02");
-    EXPECT_EQ(script->CommandList.size(), static_cast<std::size_t>(c_CommandCount));
+    ExpectEachCallBuildsAFreshList<Episode02>(c_CommandCount, "E02");
 }
 
 }  // namespace

@@ -13,7 +13,11 @@
 #include "game/UI/Scene/GameplayScene/Choice/ChoiceUIManager.h"
 #include "game/UI/Scene/GameplayScene/DialogBoxController.h"
 #include "game/UI/Scene/GameplayScene/EpisodeCoverManager.h"
+#include "game/UI/Scene/GameplayScene/Exercise/ExerciseManager.h"
+#include "game/UI/Scene/GameplayScene/History/HistoryPanelManager.h"
 #include "game/UI/Scene/GameplayScene/IGameplayScreens.h"
+#include "game/UI/Scene/GameplayScene/Phone/PhoneChatController.h"
+#include "game/UI/Scene/GameplayScene/Phone/PhoneManager.h"
 #include "game/UI/Scene/GameplayScene/SundrelManager.h"
 #include "game/Utils/ButtonEx.h"
 #include "game/Utils/Extension.h"
@@ -124,6 +128,12 @@ void GameplayManager::OnAwake()
         core.Register<IChoiceUIManager>(static_cast<IChoiceUIManager*>(choices));
     if (SundrelManager* sundrel = SundrelManager::Instance())
         core.Register<ISundrelManager>(static_cast<ISundrelManager*>(sundrel));
+    if (PhoneManager* phone = PhoneManager::Instance())
+        core.Register<IPhoneManager>(static_cast<IPhoneManager*>(phone));
+    if (PhoneChatController* chat = PhoneChatController::Instance())
+        core.Register<IPhoneChatController>(static_cast<IPhoneChatController*>(chat));
+    if (ExerciseManager* exercise = ExerciseManager::Instance())
+        core.Register<IExerciseManager>(static_cast<IExerciseManager*>(exercise));
     SetDialogBox(false);
     if (EpisodeCoverManager* cover = m_Data.EpisodeCover.Get())
         core.Register<IEpisodeCoverManager>(static_cast<IEpisodeCoverManager*>(cover));
@@ -325,7 +335,9 @@ void GameplayManager::OnToolbarClick(ToolbarButton button)
 
 void GameplayManager::OpenBacklog()
 {
-    if (Screens)
+    if (HistoryPanelManager* panel = HistoryPanelManager::Instance())
+        panel->ShowPanel(m_Core->Get<HistoryModel>().HistoryList);
+    else if (Screens)
         Screens->ShowHistoryPanel(m_Core->Get<HistoryModel>().HistoryList);
     else
         Platform::Log::Warning("The backlog panel is not part of this scene");

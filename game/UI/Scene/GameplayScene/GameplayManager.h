@@ -92,7 +92,8 @@ public:
     static std::shared_ptr<ScriptModel> StartFromScript;
     /// Start request: a saved game; cleared when used.
     static std::optional<Archive> StartFromArchive;
-    /// The screens the toolbar opens (backlog, menu, message boxes); none: requests are logged.
+    /// The screens the toolbar opens (menu, message boxes; the backlog when the scene has no backlog
+    /// panel of its own); none: requests are logged.
     static std::shared_ptr<IGameplayScreens> Screens;
     /// The desktop folder screenshots go under (empty: the user's XDG desktop folder).
     static std::filesystem::path DesktopFolder;

@@ -9,7 +9,11 @@
 #include "game/UI/Scene/GameplayScene/ClickToContinueImageController.h"
 #include "game/UI/Scene/GameplayScene/DialogBoxController.h"
 #include "game/UI/Scene/GameplayScene/EpisodeCoverManager.h"
+#include "game/UI/Scene/GameplayScene/Exercise/ExercisePanelBuilder.h"
+#include "game/UI/Scene/GameplayScene/History/HistoryPanelBuilder.h"
+#include "game/UI/Scene/GameplayScene/Phone/PhonePanelBuilder.h"
 #include "game/UI/Scene/GameplayScene/GameplayManager.h"
+#include "game/UI/Scene/GameplayScene/PanelWidgets.h"
 #include "game/UI/Scene/GameplayScene/SundrelManager.h"
 #include "game/Utils/ButtonEx.h"
 #include "platform/Core/GameObject.h"
@@ -51,21 +55,8 @@ constexpr std::array<const char*, GameplayManager::ToolbarButtonCount> c_Toolbar
     "Skip",    "Autoplay", "QuickSave", "QuickLoad", "LastChoice", "NextChoice", "Backlog", "Archive",
     "Help",    "Voice",    "Reward",    "RoadMap",   "ScreenShot", "Settings",   "Exit"};
 
-Platform::RectTransform* MakeRect(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size)
-{
-    Platform::GameObject* object = Platform::GameObject::CreateWith<Platform::RectTransform>(name, parent);
-    auto* rect = static_cast<Platform::RectTransform*>(&object->GetTransform());
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-Platform::RectTransform* MakeFullRect(const std::string& name, Platform::Transform* parent)
-{
-    Platform::RectTransform* rect = MakeRect(name, parent, {0, 0}, {0, 0});
-    rect->SetAnchors({0, 0}, {1, 1});
-    return rect;
-}
+constexpr auto MakeRect = PanelWidgets::Rect;
+constexpr auto MakeFullRect = PanelWidgets::FullRect;
 
 // A flat panel, showing the picture "UI/Gameplay/<picture>" over its colour when there is one.
 Platform::Image* MakeImage(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size,
@@ -291,6 +282,10 @@ void BuildGameplayScene()
     hostData.ButtonEffectText = hoverText;
     hostData.ButtonEffectImage = hoverBack;
     hostData.DialogBoxObjects = {&dialogBox->GetGameObject(), &toolbar->GetGameObject()};
+    // The story panels over everything: the phone, the quiz and its result, the backlog.
+    BuildPhonePanel(canvas, managers);
+    BuildExercisePanels(canvas, managers);
+    BuildHistoryPanel(canvas, managers);
     auto* host = managers->AddComponent<GameplayManager>();
     host->SetSceneData(std::move(hostData));
     managers->SetActive(true);

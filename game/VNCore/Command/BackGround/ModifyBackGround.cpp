@@ -1,7 +1,11 @@
 #include "game/VNCore/Command/BackGround/ModifyBackGround.h"
 
-#include "game/VNCore/Command/CommandNotAvailable.h"
+#include "game/Managers/Static/ResourcesManager.h"
+#include "game/Utils/Extension.h"
+#include "game/VNCore/SceneSystem/VNBackGroundController.h"
+#include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "game/VNCore/Utils/IntCompleteToken.h"
+#include "platform/Render/Sprite.h"
 
 namespace Oskelt {
 
@@ -9,10 +13,42 @@ ModifyBackGround::ModifyBackGround() : m_CompleteToken(IntCompleteToken::GetToke
 {
 }
 
-void ModifyBackGround::Execute() { ThrowCommandNotAvailable("ModifyBackGround"); }
+void ModifyBackGround::Preload()
+{
+    if (!RuleMap.ValueOrEmpty().empty())
+        ResourcesManager::PreloadSprite("RuleMap/" + RuleMap.Value());
+    if (!FilePath.ValueOrEmpty().empty()) {
+        ResourcesManager::PreloadSprite("BackGround/" + FilePath.Value());
+        ResourcesManager::PreloadSprite("BackGround/" + FilePath.Value() + "_Blend");
+    }
+}
 
-void ModifyBackGround::Preload() {}
+void ModifyBackGround::Execute()
+{
+    SetWaitState();
+    VNBackGroundController* backGround = GetScene(VNSceneKey.ValueOrEmpty()).FindBackGround(VNBackGroundKey.ValueOrEmpty());
+    if (backGround == nullptr) {
+        VNCore::LogWarning("找不到背景 " + VNBackGroundKey.ValueOrEmpty());
+        return;
+    }
+    if (!RuleMap.ValueOrEmpty().empty())
+        if (auto ruleMap = ResourcesManager::GetSprite("RuleMap/" + RuleMap.Value()))
+            backGround->SetRuleMap(ruleMap->GetTexture());
+    if (!FilePath.ValueOrEmpty().empty()) {
+        const std::string path = "BackGround/" + FilePath.Value();
+        auto blend = ResourcesManager::GetSprite(path + "_Blend");
+        backGround->SetSprite(ResourcesManager::GetSprite(path), blend ? blend->GetTexture() : nullptr, Duration,
+                              EaseType, m_CompleteToken);
+    }
+    Extension::Modify(backGround->TransformCache(), static_cast<Platform::EaseType>(EaseType), Duration,
+                      m_CompleteToken, PosX, PosY, PosZ, RotX, RotY, RotZ, ScaleX, ScaleY, ScaleZ);
+    backGround->SetColor(ColorR, ColorG, ColorB, ColorA, Duration, EaseType, m_CompleteToken);
+    backGround->SetBlur(BlurSize, Duration, EaseType, m_CompleteToken);
+}
 
-void ModifyBackGround::End() {}
+void ModifyBackGround::End()
+{
+    IntCompleteToken::Complete(m_CompleteToken);
+}
 
 }  // namespace Oskelt

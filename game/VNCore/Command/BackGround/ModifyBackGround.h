@@ -1,7 +1,5 @@
 #pragma once
 // Changes a background over Duration: picture cross-fade, rule map, transform, tint, blur.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include <optional>
 
@@ -54,11 +52,11 @@ public:
     /// Defaults as declared; draws the completion token.
     ModifyBackGround();
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
-    /// Nothing is loaded until the command's behaviour is built.
+    /// Prepares or queues what the command will show (when the script is set).
     void Preload() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// Completes every change carrying the command's token.
     void End() override;
 
 private:

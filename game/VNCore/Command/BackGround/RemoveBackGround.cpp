@@ -1,9 +1,12 @@
 #include "game/VNCore/Command/BackGround/RemoveBackGround.h"
 
-#include "game/VNCore/Command/CommandNotAvailable.h"
+#include "game/VNCore/SceneSystem/VNSceneController.h"
 
 namespace Oskelt {
 
-void RemoveBackGround::Execute() { ThrowCommandNotAvailable("RemoveBackGround"); }
+void RemoveBackGround::Execute()
+{
+    GetScene(VNSceneKey.ValueOrEmpty()).RemoveBackGround(VNBackGroundKey.ValueOrEmpty());
+}
 
 }  // namespace Oskelt

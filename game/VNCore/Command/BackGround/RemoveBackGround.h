@@ -1,7 +1,5 @@
 #pragma once
 // Removes a background from a scene at once.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 #include "platform/Strings/NullableString.h"
@@ -15,7 +13,7 @@ public:
     /// Scene; empty or unknown: the default scene.
     Platform::NullableString VNSceneKey;
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
 
     PLATFORM_RECORD_DERIVED(RemoveBackGround, CommandBase, VNBackGroundKey, VNSceneKey)

@@ -1,6 +1,6 @@
 #include "game/VNCore/Command/Camera/BlackEdge.h"
 
-#include "game/VNCore/Command/CommandNotAvailable.h"
+#include "game/VNCore/Command/Camera/CameraEffectCommand.h"
 #include "game/VNCore/Utils/IntCompleteToken.h"
 
 namespace Oskelt {
@@ -9,8 +9,15 @@ BlackEdge::BlackEdge() : m_CompleteToken(IntCompleteToken::GetToken())
 {
 }
 
-void BlackEdge::Execute() { ThrowCommandNotAvailable("BlackEdge"); }
+void BlackEdge::Execute()
+{
+    SetWaitState();
+    CameraEffectCommand::Apply<BlackEdgeController>(*this, GetScene(VNSceneKey.ValueOrEmpty()), m_CompleteToken);
+}
 
-void BlackEdge::End() {}
+void BlackEdge::End()
+{
+    IntCompleteToken::Complete(m_CompleteToken);
+}
 
 }  // namespace Oskelt

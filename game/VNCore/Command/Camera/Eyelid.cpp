@@ -1,6 +1,6 @@
 #include "game/VNCore/Command/Camera/Eyelid.h"
 
-#include "game/VNCore/Command/CommandNotAvailable.h"
+#include "game/VNCore/Command/Camera/CameraEffectCommand.h"
 #include "game/VNCore/Utils/IntCompleteToken.h"
 
 namespace Oskelt {
@@ -9,8 +9,15 @@ Eyelid::Eyelid() : m_CompleteToken(IntCompleteToken::GetToken())
 {
 }
 
-void Eyelid::Execute() { ThrowCommandNotAvailable("Eyelid"); }
+void Eyelid::Execute()
+{
+    SetWaitState();
+    CameraEffectCommand::Apply<EyelidController>(*this, GetScene(VNSceneKey.ValueOrEmpty()), m_CompleteToken);
+}
 
-void Eyelid::End() {}
+void Eyelid::End()
+{
+    IntCompleteToken::Complete(m_CompleteToken);
+}
 
 }  // namespace Oskelt

@@ -1,7 +1,5 @@
 #pragma once
 // Moves the eyelids of a camera over Duration.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include <optional>
 
@@ -38,9 +36,9 @@ public:
     /// Defaults as declared; draws the completion token.
     Eyelid();
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// Completes every change carrying the command's token.
     void End() override;
 
 private:

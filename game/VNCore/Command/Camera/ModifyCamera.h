@@ -1,7 +1,5 @@
 #pragma once
 // Moves a camera and changes its effect distance and field of view over Duration.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include <optional>
 
@@ -44,9 +42,9 @@ public:
     /// Defaults as declared; draws the completion token.
     ModifyCamera();
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// Completes every change carrying the command's token.
     void End() override;
 
 private:

@@ -1,9 +1,12 @@
 #include "game/VNCore/Command/Camera/RemoveCamera.h"
 
-#include "game/VNCore/Command/CommandNotAvailable.h"
+#include "game/VNCore/SceneSystem/VNSceneController.h"
 
 namespace Oskelt {
 
-void RemoveCamera::Execute() { ThrowCommandNotAvailable("RemoveCamera"); }
+void RemoveCamera::Execute()
+{
+    GetScene(VNSceneKey.ValueOrEmpty()).RemoveCamera(VNCameraKey.ValueOrEmpty());
+}
 
 }  // namespace Oskelt

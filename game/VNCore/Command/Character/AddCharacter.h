@@ -1,9 +1,8 @@
 #pragma once
 // Fades a character figure onto a scene with a starting pose (prepared when the script is set).
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include "game/VNCore/Command/__Base__/AsyncableCommandBase.h"
+#include "game/VNCore/Command/__Base__/PreparedStageObject.h"
 #include "game/VNCore/Architecture/__Abstractions__/IDisposable.h"
 #include "platform/Strings/NullableString.h"
 
@@ -55,16 +54,17 @@ public:
     /// Defaults as declared; sets Duration to 0.5 s and draws the completion token.
     AddCharacter();
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
-    /// Nothing is loaded until the command's behaviour is built.
+    /// Prepares or queues what the command will show (when the script is set).
     void Preload() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// Completes every change carrying the command's token.
     void End() override;
-    /// Nothing is prepared yet, so nothing to release.
+    /// Destroys the prepared object unless it was handed to its scene or manager.
     void Dispose() override;
 
 private:
+    PreparedStageObject m_Instance;
     int m_CompleteToken;
 
     PLATFORM_RECORD_DERIVED(AddCharacter, AsyncableCommandBase, CharacterID, VNSceneKey, VNCharacterKey, PosX, PosY,

@@ -1,7 +1,5 @@
 #pragma once
 // Changes a figure over Duration: pose, tint, darkness, blur, transform.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include <optional>
 
@@ -54,9 +52,9 @@ public:
     /// Defaults as declared; draws the completion token.
     ModifyCharacter();
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// Completes every change carrying the command's token.
     void End() override;
 
 private:

@@ -1,7 +1,5 @@
 #pragma once
 // Changes a picture over Duration: cross-fade, transform, tint.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include <optional>
 
@@ -50,11 +48,11 @@ public:
     /// Defaults as declared; draws the completion token.
     ModifyImage();
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
-    /// Nothing is loaded until the command's behaviour is built.
+    /// Prepares or queues what the command will show (when the script is set).
     void Preload() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// Completes every change carrying the command's token.
     void End() override;
 
 private:

@@ -1,9 +1,12 @@
 #include "game/VNCore/Command/Image/RemoveImage.h"
 
-#include "game/VNCore/Command/CommandNotAvailable.h"
+#include "game/VNCore/SceneSystem/VNSceneController.h"
 
 namespace Oskelt {
 
-void RemoveImage::Execute() { ThrowCommandNotAvailable("RemoveImage"); }
+void RemoveImage::Execute()
+{
+    GetScene(VNSceneKey.ValueOrEmpty()).RemoveImage(VNImageKey.ValueOrEmpty());
+}
 
 }  // namespace Oskelt

@@ -1,9 +1,8 @@
 #pragma once
 // Adds a screen output (prepared when the script is set).
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
+#include "game/VNCore/Command/__Base__/PreparedStageObject.h"
 #include "game/VNCore/Architecture/__Abstractions__/IDisposable.h"
 #include "platform/Strings/NullableString.h"
 
@@ -20,12 +19,15 @@ public:
     /// Hang the output under the overlay's parent.
     bool IsSundrel = false;
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
-    /// Nothing is loaded until the command's behaviour is built.
+    /// Prepares or queues what the command will show (when the script is set).
     void Preload() override;
-    /// Nothing is prepared yet, so nothing to release.
+    /// Destroys the prepared object unless it was handed to its scene or manager.
     void Dispose() override;
+
+private:
+    PreparedStageObject m_Instance;
 
     PLATFORM_RECORD_DERIVED(AddOutput, CommandBase, OutputKey, Layer, Alpha, IsSundrel)
 };

@@ -1,7 +1,5 @@
 #pragma once
 // Changes an output's layer and fades its opacity.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include <optional>
 
@@ -22,9 +20,9 @@ public:
     /// Defaults as declared; draws the completion token.
     ModifyOutput();
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// Completes every change carrying the command's token.
     void End() override;
 
 private:

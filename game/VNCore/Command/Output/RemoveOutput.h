@@ -1,7 +1,5 @@
 #pragma once
 // Removes a screen output at once.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 #include "platform/Strings/NullableString.h"
@@ -13,7 +11,7 @@ public:
     /// Output to remove.
     Platform::NullableString OutputKey;
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
 
     PLATFORM_RECORD_DERIVED(RemoveOutput, CommandBase, OutputKey)

@@ -1,7 +1,5 @@
 #pragma once
 // Runs the split-screen transition of two outputs (a wait of two seconds).
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 #include "platform/Strings/NullableString.h"
@@ -18,11 +16,14 @@ public:
     bool CanSkip = true;
 
     /// Defaults as declared; draws the completion token.
+    /// How long the transition holds the script.
+    static constexpr float c_WaitSeconds = 2;
+
     StartSplitScreen();
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// Completes every change carrying the command's token.
     void End() override;
 
 private:

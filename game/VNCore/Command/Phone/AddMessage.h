@@ -1,7 +1,6 @@
 #pragma once
-// Adds a message to the shown chat after a typing pause of 0.3 s per character.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
+// Adds a message to the shown chat after a typing pause of 0.3 s per UTF-16 unit of its text,
+// which a click ends early.
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 #include "platform/Strings/NullableString.h"
@@ -10,6 +9,9 @@ namespace Oskelt {
 
 class AddMessage : public CommandBase, public CommandBase::IPreloadable, public CommandBase::IEndable {
 public:
+    /// Typing pause per UTF-16 unit of the text.
+    static constexpr float c_TypingTime = 0.3f;
+
     /// Sent by the player.
     bool IsSendMyself = false;
     /// Sender name.
@@ -21,12 +23,15 @@ public:
     /// Message text.
     Platform::NullableString Content;
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Starts the typing pause.
     void Execute() override;
-    /// Nothing is loaded until the command's behaviour is built.
+    /// Queues the avatar picture.
     void Preload() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// The pause is over: the message joins the shown chat.
     void End() override;
+
+    /// "Avatar/" + AvatarFileName, or "Avatar/" + Name when that is empty.
+    static std::string AvatarPath(const Platform::NullableString& avatarFileName, const Platform::NullableString& name);
 
     PLATFORM_RECORD_DERIVED(AddMessage, CommandBase, IsSendMyself, Name, Title, AvatarFileName, Content)
 };

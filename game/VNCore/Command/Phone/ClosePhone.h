@@ -1,7 +1,5 @@
 #pragma once
-// Halts the story until the phone's close button is pressed.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
+// Halts the story until the phone's close button is pressed, then closes the phone.
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 
@@ -9,12 +7,16 @@ namespace Oskelt {
 
 class ClosePhone : public CommandBase, public CommandBase::IEndable {
 public:
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Halts the story and shows the close button.
     void Execute() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// The close button (or the replay): the story goes on and the phone fades out. Acts once per
+    /// Execute, so a late press cannot release a later halt.
     void End() override;
 
     PLATFORM_RECORD_DERIVED(ClosePhone, CommandBase)
+
+private:
+    bool m_IsWaiting = false;
 };
 
 }  // namespace Oskelt

@@ -1,7 +1,5 @@
 #pragma once
-// Shows a chat of the phone, creating it when new.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
+// Shows a chat of the phone, creating it when new; the chat takes this command's title.
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 #include "platform/Strings/NullableString.h"
@@ -15,7 +13,7 @@ public:
     /// The chat's title shown in the view.
     Platform::NullableString Name;
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Finds or creates the chat, renames it and makes it the phone's current chat.
     void Execute() override;
 
     PLATFORM_RECORD_DERIVED(OpenChat, CommandBase, ID, Name)

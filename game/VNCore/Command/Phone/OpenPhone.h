@@ -1,7 +1,5 @@
 #pragma once
-// Opens the phone panel (a half-second wait no click shortens).
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
+// Opens the phone panel; the script waits half a second, a wait no click shortens.
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 
@@ -9,7 +7,7 @@ namespace Oskelt {
 
 class OpenPhone : public CommandBase {
 public:
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Waits 0.5 s (no click) and fades the phone in.
     void Execute() override;
 
     PLATFORM_RECORD_DERIVED(OpenPhone, CommandBase)

@@ -1,11 +1,18 @@
 #include "game/VNCore/Command/Scene/SetDefaultScene.h"
 
-#include "game/VNCore/Command/CommandNotAvailable.h"
+#include "game/VNCore/SceneSystem/StageServices.h"
+#include "game/VNCore/SceneSystem/VNSceneManager.h"
 
 namespace Oskelt {
 
-void SetDefaultScene::Execute() { ThrowCommandNotAvailable("SetDefaultScene"); }
+void SetDefaultScene::Preload()
+{
+    StageServices::Scenes(*Core()).SetDefaultSceneKey(VNSceneKey);
+}
 
-void SetDefaultScene::Preload() {}
+void SetDefaultScene::Execute()
+{
+    StageServices::Scenes(*Core()).SetDefaultSceneKey(VNSceneKey);
+}
 
 }  // namespace Oskelt

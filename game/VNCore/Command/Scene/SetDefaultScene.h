@@ -1,7 +1,5 @@
 #pragma once
 // Sets the default scene key, both when the script is set and when executed.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include "game/VNCore/Command/__Base__/CommandBase.h"
 #include "platform/Strings/NullableString.h"
@@ -13,9 +11,9 @@ public:
     /// Key that empty scene keys stand for.
     Platform::NullableString VNSceneKey;
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
-    /// Nothing is loaded until the command's behaviour is built.
+    /// Prepares or queues what the command will show (when the script is set).
     void Preload() override;
 
     PLATFORM_RECORD_DERIVED(SetDefaultScene, CommandBase, VNSceneKey)

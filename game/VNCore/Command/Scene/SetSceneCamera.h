@@ -1,7 +1,5 @@
 #pragma once
 // Switches a scene's current camera with a cross-fade over Duration.
-// Its behaviour comes with the views and stage objects it drives; until then Execute() fails
-// with CommandNotAvailableError.
 
 #include "game/VNCore/Command/__Base__/AsyncableCommandBase.h"
 #include "platform/Strings/NullableString.h"
@@ -18,9 +16,9 @@ public:
     /// Defaults as declared; draws the completion token.
     SetSceneCamera();
 
-    /// Not available yet: throws CommandNotAvailableError.
+    /// Performs the command.
     void Execute() override;
-    /// Nothing to finish: the command never starts an effect yet.
+    /// Completes every change carrying the command's token.
     void End() override;
 
 private:

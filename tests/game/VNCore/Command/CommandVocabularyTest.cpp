@@ -64,7 +64,6 @@
 #include "game/VNCore/Command/Transform/RemoveTransform.h"
 #include "game/VNCore/Command/Wait/Wait.h"
 #include "game/VNCore/Command/Wait/WaitAsyncCommand.h"
-#include "game/VNCore/Command/CommandNotAvailable.h"
 #include "game/VNCore/Command/__Base__/AsyncableCommandBase.h"
 #include "game/VNCore/Command/__Base__/PersistentCommandBase.h"
 #include "game/VNCore/Utils/IntCompleteToken.h"
@@ -358,24 +357,6 @@ TEST(CommandVocabularyTest, EveryClassHasItsBaseCapabilitiesAndDrawsItsTokensWhe
         EXPECT_EQ(CapabilitiesOf(*command), row.Capabilities);
         EXPECT_EQ(command->Index, -1);
         EXPECT_EQ(command->Core(), nullptr);
-    }
-}
-
-TEST(CommandVocabularyTest, CommandsWhoseViewsAreNotBuiltYetRefuseToRunInsteadOfPretending)
-{
-    const char* notYet[] = {"AddScene", "RemoveScene", "SetDefaultScene", "SetSceneCamera", "SetSceneOutput", "AddCamera",
-                            "ModifyCamera", "RemoveCamera", "BlackEdge", "Eyelid", "AddBackGround", "ModifyBackGround",
-                            "RemoveBackGround", "AddCharacter", "ModifyCharacter", "RemoveCharacter", "AddImage", "ModifyImage",
-                            "RemoveImage", "AddOutput", "ModifyOutput", "RemoveOutput", "StartSplitScreen", "ShowSundrel",
-                            "HideSundrel", "OpenPhone", "OpenChat", "AddMessage", "ClosePhone", "StartExercise"};
-    for (const char* name : notYet) {
-        SCOPED_TRACE(name);
-        const CommandClassInfo* info = CommandRegistry::Find(name);
-        if (info == nullptr)
-            info = CommandRegistry::Find(std::string(NS) + name);
-        ASSERT_NE(info, nullptr);
-        std::shared_ptr<CommandBase> command = info->Create();
-        EXPECT_THROW(command->Execute(), CommandNotAvailableError);
     }
 }
 

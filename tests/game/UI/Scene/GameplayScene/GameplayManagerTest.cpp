@@ -13,6 +13,8 @@
 #include "game/Managers/Static/HasReadManager.h"
 #include "game/Settings/GameplaySettings.h"
 #include "game/UI/Scene/GameplayScene/GameplayTestSupport.h"
+#include "game/UI/Scene/GameplayScene/History/HistoryPanelManager.h"
+#include "game/UI/Scene/GameplayScene/History/HistoryPanelManager.h"
 #include "game/Utils/ButtonEx.h"
 #include "platform/App/Application.h"
 #include "platform/Core/GameObject.h"
@@ -81,7 +83,12 @@ TEST_F(GameplayManagerTest, WheelUpOpensTheBacklogOnlyWhileTheStoryRests)
     EXPECT_EQ(State().CommandIndex, 1) << "wheel up is no click";
     Run(1);
     WheelAt(1);
-    EXPECT_EQ(Screens->Calls, std::vector<std::string>{"ShowHistoryPanel 2"});
+    Oskelt::HistoryPanelManager* backlog = Oskelt::HistoryPanelManager::Instance();
+    ASSERT_NE(backlog, nullptr);
+    EXPECT_TRUE(backlog->IsShown());
+    EXPECT_EQ(backlog->HistoryList().size(), 2u);
+    backlog->HidePanel();
+    Run(1);
     WheelAt(-1);
     EXPECT_EQ(State().CommandIndex, 2) << "wheel down clicks";
 }

@@ -1,0 +1,60 @@
+#pragma once
+// A picture of a stage scene: a plain sprite renderer showing a sprite from "Image/", which
+// cross-fades to a new sprite and changes its tint. Every picture keeps its own cross-fade
+// properties, so two pictures fading at once never see each other's textures.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Core/Component.h"
+#include "platform/Render/MaterialPropertyBlock.h"
+#include "platform/Tween/Tween.h"
+
+namespace Platform {
+class GameObject;
+class Sprite;
+class SpriteRenderer;
+class Transform;
+}  // namespace Platform
+
+namespace Oskelt {
+
+class VNImageController : public Platform::Component {
+public:
+    /// Draws the picture (set by the template).
+    Platform::SpriteRenderer* CurrentRenderer = nullptr;
+
+    /// Its object.
+    Platform::GameObject& ObjectCache() const { return GetGameObject(); }
+    /// Its transform; the commands move, turn and scale it.
+    Platform::Transform& TransformCache() const { return GetTransform(); }
+    /// Key within the scene.
+    const std::string& VNImageKey() const { return m_VNImageKey; }
+    /// Sets the key.
+    void SetData(std::string key) { m_VNImageKey = std::move(key); }
+
+    /// Shows a new sprite: at once when none is shown yet (silently) or for a duration of 0 or
+    /// less (logging "直接设置"), else a cross-fade (ease, tween id). A new sprite stops a running
+    /// fade without finishing it. No sprite: nothing changes.
+    void SetSprite(std::shared_ptr<Platform::Sprite> sprite, float duration, int easeType, int completeToken);
+    /// Changes the tint's present channels over `duration` (ease, tween id); all absent: nothing.
+    void SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b, std::optional<float> a,
+                  float duration, int easeType, int completeToken);
+
+    /// This picture's cross-fade properties.
+    const Platform::MaterialPropertyBlock& PropertyBlock() const { return m_PropertyBlock; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Show(std::shared_ptr<Platform::Sprite> sprite);
+
+    std::string m_VNImageKey;
+    Platform::MaterialPropertyBlock m_PropertyBlock;
+    Platform::Tween m_FadeTween;
+};
+
+}  // namespace Oskelt
