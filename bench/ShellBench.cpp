@@ -3,9 +3,10 @@
 //                         the title's first frame is drawn, the splash pictures skipped by a key
 //                         (a returning player); reports the peak memory of the process at that
 //                         point. Budget: 300 ms, 110 MiB.
-//   OpenSavePage100Slots  the menu opened on the save/load page with 100 used slots: the CPU time
-//                         of opening it and drawing the next frame (budget 16 ms), and the time
-//                         until every visible row's thumbnail is in (budget 200 ms).
+//   OpenSavePage100Slots  the menu opened on the save/load page with 100 used slots, drawn by the
+//                         GL device at 1920 x 1080: the time of opening it and drawing the next
+//                         frame (budget 16 ms of CPU), and the time until every visible row's
+//                         thumbnail is in (budget 200 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <filesystem>
 #include <thread>
 
@@ -33,7 +35,9 @@
 #include "platform/Core/SceneManager.h"
 #include "platform/Core/World.h"
 #include "platform/Input/Input.h"
-#include "platform/Render/RecordingRenderDevice.h"
+#include "platform/App/Window.h"
+#include "platform/Render/GlRenderDevice.h"
+#include "platform/Render/RenderTexturePool.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/UI/UISystem.h"
 
@@ -107,8 +111,11 @@ void OpenSavePage100Slots(benchmark::State& state)
             Oskelt::ArchiveManager::SaveArchive(archive, &picture, i);
         }
     }
-    Platform::RecordingRenderDevice device({2400, 1350});
-    Platform::IRenderDevice::SetCurrent(&device);
+    // The GL device on a headless window of the game's default size: the screen copy and the blur
+    // run as they do in the game.
+    std::optional<Platform::Window> window(std::in_place, Platform::WindowSettings{"save page bench", {1920, 1080}});
+    std::optional<Platform::GlRenderDevice> device(std::in_place, window->Gl());
+    Platform::IRenderDevice::SetCurrent(&*device);
     double thumbnailsMs = 0;
     {
         Platform::Runtime core;
@@ -143,7 +150,10 @@ void OpenSavePage100Slots(benchmark::State& state)
         }
         state.counters["ThumbnailsInMs"] = thumbnailsMs;
     }
+    Platform::RenderTexturePool::Shared().Trim();
     Platform::IRenderDevice::SetCurrent(nullptr);
+    device.reset();
+    window.reset();
     Oskelt::ResetGameServices();
     std::error_code ignored;
     fs::remove_all(data, ignored);

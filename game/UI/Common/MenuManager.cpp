@@ -1,5 +1,6 @@
 #include "game/UI/Common/MenuManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
@@ -176,11 +177,13 @@ void MenuManager::CaptureBackdrop()
         return;
     if (!ScreenShotRT)
         ScreenShotRT = Platform::RenderTexture::GetTemporary(size.x, size.y);
+    // The backdrop is blurred at half the screen's size: it looks the same behind the menu and
+    // takes a quarter of the work.
     if (!m_BlurRT)
-        m_BlurRT = Platform::RenderTexture::GetTemporary(size.x, size.y);
+        m_BlurRT = Platform::RenderTexture::GetTemporary(std::max(1, size.x / 2), std::max(1, size.y / 2));
     ScreenCaptureHelper::CaptureScreenshotIntoRenderTexture(ScreenShotRT);
     Platform::Graphics::Blit(ScreenShotRT.get(), m_BlurRT.get());
-    KalmCore::Blur(m_BlurRT);
+    KalmCore::Blur(m_BlurRT, 0.5f);
     if (m_BlurImage)
         m_BlurImage->SetTexture(m_BlurRT);
 }
