@@ -9,32 +9,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include "game/Managers/GameServices.h"
-#include "game/Managers/Static/CancelStack.h"
+#include "bench/GameplayBenchScene.h"
 #include "game/UI/Scene/GameplayScene/DialogBoxController.h"
-#include "game/UI/Scene/GameplayScene/GameplayManager.h"
-#include "game/UI/Scene/GameplayScene/GameplaySceneBuilder.h"
 #include "game/VNCore/Architecture/Model/StateModel.h"
 #include "game/VNCore/Architecture/__Abstractions__/IDialogBoxController.h"
-#include "game/VNCore/VNCore.h"
-#include "game/VNCore/VNScriptTool/ScriptConverter.h"
-#include "platform/Core/Log.h"
-#include "platform/Core/Runtime.h"
-#include "platform/Input/Input.h"
-#include "platform/Render/RecordingRenderDevice.h"
 #include "platform/UI/Text.h"
-#include "platform/UI/UISystem.h"
 
 namespace {
 
-constexpr glm::ivec2 c_Screen{2400, 1350};
 constexpr int c_Lines = 400;
-constexpr double c_Frame = 1.0 / 60;
+constexpr double c_Frame = Bench::GameplayBenchScene::c_Frame;
 
 std::string LongScript()
 {
@@ -45,35 +31,9 @@ std::string LongScript()
     return script;
 }
 
-class Scene {
+class Scene : public Bench::GameplayBenchScene {
 public:
-    Scene()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "oskelt-bench-XXXXXX").string();
-        m_Root = mkdtemp(pattern.data());
-        Oskelt::ResetGameServices(m_Root);
-        Oskelt::CancelStack::Init();
-        Platform::IRenderDevice::SetCurrent(&Device);
-        Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
-        const std::string script = LongScript();
-        Oskelt::VNCoreServices::Defaults().GetScript = [script](const std::string& name) {
-            return Oskelt::ScriptConverter::DeserializeScript(name, script);
-        };
-        Oskelt::GameplayManager::StartFromScript = Oskelt::ScriptConverter::DeserializeScript("Bench", script);
-        Core.Scenes().RegisterScene(Oskelt::c_GameplaySceneName, Oskelt::BuildGameplayScene);
-        Core.Scenes().LoadSceneNow(Oskelt::c_GameplaySceneName);
-        Host = Oskelt::GameplayManager::Instance();
-        Core.RunFrame(c_Frame);
-    }
-    ~Scene()
-    {
-        Core.Scenes().RegisterScene("Empty", [] {});
-        Core.Scenes().LoadSceneNow("Empty");
-        Platform::IRenderDevice::SetCurrent(nullptr);
-        Oskelt::ResetGameServices();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Root, ignored);
-    }
+    Scene() : GameplayBenchScene(LongScript()) {}
 
     Oskelt::StateModel& State() { return Host->Core().Get<Oskelt::StateModel>(); }
     Platform::Text& Content()
@@ -88,15 +48,6 @@ public:
         Core.RunFrame(c_Frame);
         Keys.QueueMouseButton(0, false);
     }
-
-    Platform::Runtime Core;
-    Platform::RecordingRenderDevice Device{c_Screen};
-    Platform::Input Keys{Core};
-    Platform::UISystem Ui{Core};
-    Oskelt::GameplayManager* Host = nullptr;
-
-private:
-    std::filesystem::path m_Root;
 };
 
 void GameplayFrame(benchmark::State& state)

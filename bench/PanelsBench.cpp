@@ -9,73 +9,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include "game/Managers/GameServices.h"
-#include "game/Managers/Static/CancelStack.h"
-#include "game/UI/Scene/GameplayScene/GameplayManager.h"
-#include "game/UI/Scene/GameplayScene/GameplaySceneBuilder.h"
+#include "bench/GameplayBenchScene.h"
 #include "game/UI/Scene/GameplayScene/History/HistoryPanelManager.h"
 #include "game/UI/Scene/GameplayScene/Phone/PhoneChatController.h"
 #include "game/UI/Scene/GameplayScene/Phone/PhoneManager.h"
-#include "game/VNCore/VNCore.h"
-#include "game/VNCore/VNScriptTool/ScriptConverter.h"
-#include "platform/Core/Log.h"
-#include "platform/Core/Runtime.h"
-#include "platform/Input/Input.h"
-#include "platform/Render/RecordingRenderDevice.h"
 #include "platform/UI/RectTransform.h"
-#include "platform/UI/UISystem.h"
 
 namespace {
 
-constexpr glm::ivec2 c_Screen{2400, 1350};
-constexpr double c_Frame = 1.0 / 60;
-
-class Scene {
+// One line for the story to rest on while the panels are measured.
+class Scene : public Bench::GameplayBenchScene {
 public:
-    Scene()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "oskelt-bench-XXXXXX").string();
-        m_Root = mkdtemp(pattern.data());
-        Oskelt::ResetGameServices(m_Root);
-        Oskelt::CancelStack::Init();
-        Platform::IRenderDevice::SetCurrent(&Device);
-        Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
-        const std::string script = "Oskelt.Gameplay.Command.Say:,,,Nerith,早上好。,,,,,\n";
-        Oskelt::VNCoreServices::Defaults().GetScript = [script](const std::string& name) {
-            return Oskelt::ScriptConverter::DeserializeScript(name, script);
-        };
-        Oskelt::GameplayManager::StartFromScript = Oskelt::ScriptConverter::DeserializeScript("Bench", script);
-        Core.Scenes().RegisterScene(Oskelt::c_GameplaySceneName, Oskelt::BuildGameplayScene);
-        Core.Scenes().LoadSceneNow(Oskelt::c_GameplaySceneName);
-        Core.RunFrame(c_Frame);
-    }
-    ~Scene()
-    {
-        Core.Scenes().RegisterScene("Empty", [] {});
-        Core.Scenes().LoadSceneNow("Empty");
-        Platform::IRenderDevice::SetCurrent(nullptr);
-        Oskelt::ResetGameServices();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Root, ignored);
-    }
-    void Run(double seconds)
-    {
-        for (double t = 0; t < seconds; t += 0.1)
-            Core.RunFrame(0.1);
-    }
-
-    Platform::Runtime Core;
-    Platform::RecordingRenderDevice Device{c_Screen};
-    Platform::Input Keys{Core};
-    Platform::UISystem Ui{Core};
-
-private:
-    std::filesystem::path m_Root;
+    Scene() : GameplayBenchScene("Oskelt.Gameplay.Command.Say:,,,Nerith,早上好。,,,,,\n") {}
 };
 
 std::vector<std::shared_ptr<Oskelt::History>> Backlog(int count)
@@ -151,7 +98,7 @@ void ChatFollow(benchmark::State& state)
         message->Name = "Serrin";
         message->Content = "新消息 " + std::to_string(i++);
         view->AddMessage(message);
-        scene.Core.RunFrame(c_Frame);
+        scene.Core.RunFrame(Scene::c_Frame);
     }
 }
 BENCHMARK(ChatFollow)->Name("ChatFollow/200")->Unit(benchmark::kMicrosecond);

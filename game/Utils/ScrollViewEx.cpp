@@ -23,6 +23,7 @@ void ScrollViewEx::OnScroll(Platform::PointerEventData& eventData)
 void ScrollViewEx::AddPosY(float deltaY)
 {
     ContentStartPosition().y += deltaY;
+    PreviousPosition().y += deltaY;
 }
 
 }  // namespace Oskelt

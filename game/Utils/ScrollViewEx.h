@@ -18,7 +18,8 @@ public:
     void OnScroll(Platform::PointerEventData& eventData) override;
 
     /// Adds `deltaY` to the content position recorded when the current drag began, so that a
-    /// drag in progress goes on from where the content now is after its owner moved it by `deltaY`.
+    /// drag in progress goes on from where the content now is after its owner moved it by `deltaY`;
+    /// the move is not taken for the drag's speed either.
     void AddPosY(float deltaY);
 };
 

@@ -91,6 +91,8 @@ protected:
     /// The content position recorded when the current drag began; the drag moves the content
     /// to it plus the pointer's travel.
     glm::vec2& ContentStartPosition() { return m_ContentStartPosition; }
+    /// The content position seen at the end of the last frame; a drag's speed is measured from it.
+    glm::vec2& PreviousPosition() { return m_PrevPosition; }
 
 private:
     struct Box {

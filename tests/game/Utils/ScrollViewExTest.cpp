@@ -30,16 +30,22 @@ TEST_F(ScrollViewExTest, ReportsDragsAndTheWheelAndFollowsItsOwnersMoves)
     Press();
     MoveTo(At({0, 20}));  // the drag starts (and takes its first step)
     EXPECT_EQ(inputs, 3);
+    MoveTo(At({0, 30}));
+    EXPECT_EQ(inputs, 4);
     const float start = content->AnchoredPosition().y;
 
-    // The owner moves the content by 100 during the drag; the drag goes on from there.
+    // The owner moves the content by 100 during the drag; the drag goes on from there, and the
+    // move is not taken for the drag's speed: with the pointer at rest the speed only falls.
+    const float speed = view->Velocity().y;
     content->SetAnchoredPosition({0, start + 100});
     view->AddPosY(100);
+    Frame();
+    EXPECT_LT(view->Velocity().y, speed);
     MoveTo(At({0, 50}));
-    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, start + 100 + 30);
-    EXPECT_EQ(inputs, 4);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, start + 100 + 20);
+    EXPECT_EQ(inputs, 5);
     Release();
-    EXPECT_EQ(inputs, 4);
+    EXPECT_EQ(inputs, 5);
 }
 
 }  // namespace

@@ -78,18 +78,28 @@ float PhoneChatController::HeightOf(int index) const
     return m_CurrentData->Messages[static_cast<std::size_t>(index)]->Height();
 }
 
+float PhoneChatController::RoomAbove() const { return std::max(0.0f, c_ScreenHeight - m_Window.UsingHeight); }
+
 float PhoneChatController::TopToTopHeight() const
 {
     Platform::RectTransform* content = Content();
-    return content != nullptr ? content->AnchoredPosition().y : 0;
+    return content != nullptr ? content->AnchoredPosition().y - RoomAbove() : 0;
+}
+
+void PhoneChatController::SetTopToTopHeight(float value)
+{
+    if (Platform::RectTransform* content = Content())
+        content->SetAnchoredPosition({0, value + RoomAbove()});
 }
 
 float PhoneChatController::BottomToBottomHeight() const { return m_Window.BottomToBottom(TopToTopHeight()); }
 
-void PhoneChatController::SetBottomToBottomHeight(float value)
+void PhoneChatController::SetBottomToBottomHeight(float value) { SetTopToTopHeight(m_Window.TopToTopFor(value)); }
+
+void PhoneChatController::ApplyContentSize()
 {
     if (Platform::RectTransform* content = Content())
-        content->SetAnchoredPosition({0, m_Window.TopToTopFor(value)});
+        content->SetSizeDelta({0, m_Window.UsingHeight + RoomAbove()});
 }
 
 void PhoneChatController::StartWindowAt(int index)
@@ -97,8 +107,7 @@ void PhoneChatController::StartWindowAt(int index)
     if (index < 0 || index >= MessageCount())
         return;
     m_Window.InitRenderStage(index, [this](int i) { return HeightOf(i); });
-    if (Platform::RectTransform* content = Content())
-        content->SetSizeDelta({0, m_Window.UsingHeight});
+    ApplyContentSize();
     SetBottomToBottomHeight(0);
 }
 
@@ -123,15 +132,24 @@ void PhoneChatController::UpdateMessageRender()
     m_Updating = true;
     Platform::RectTransform* content = Content();
     const float topToTop = TopToTopHeight();
+    const bool wasShort = m_Window.UsingHeight <= c_ScreenHeight;
     const ChatRenderWindow::Change change =
         m_Window.Update(topToTop, MessageCount(), [this](int i) { return HeightOf(i); });
     if (content != nullptr) {
-        content->SetAnchoredPosition({0, topToTop + change.Dt});
-        content->SetSizeDelta({0, m_Window.UsingHeight});
+        const float before = content->AnchoredPosition().y;
+        ApplyContentSize();
+        // The messages in view stay where they are. A short chat rests at the view's bottom
+        // instead: a new message there pushes the older ones up, and once the chat outgrows the
+        // view its top starts at the view's top, so the view never springs back from past an end.
+        if (!wasShort)
+            SetTopToTopHeight(topToTop + change.Dt);
+        else if (m_Window.UsingHeight > c_ScreenHeight)
+            SetTopToTopHeight(std::max(topToTop + change.Dt, 0.0f));
+        // A drag in progress goes on from where the content now is.
+        const float moved = content->AnchoredPosition().y - before;
+        if (moved != 0 && m_Data.ScrollRect)
+            m_Data.ScrollRect->AddPosY(moved);
     }
-    // The messages in view stay where they are, under a finger that is dragging too.
-    if (change.Dt != 0 && m_Data.ScrollRect)
-        m_Data.ScrollRect->AddPosY(change.Dt);
 
     const float below = BottomToBottomHeight();
     float bottom = 0;
@@ -191,9 +209,7 @@ void PhoneChatController::JumpToIndex(int index)
     if (index < 0 || index >= MessageCount())
         return;
     StartWindowAt(index);
-    const float position = m_Window.JumpPosition(index, MessageCount(), TopToTopHeight(), [this](int i) { return HeightOf(i); });
-    if (Platform::RectTransform* content = Content())
-        content->SetAnchoredPosition({content->AnchoredPosition().x, position});
+    SetTopToTopHeight(m_Window.JumpPosition(index, MessageCount(), TopToTopHeight(), [this](int i) { return HeightOf(i); }));
     UpdateMessageRender();
 }
 

@@ -3,6 +3,10 @@
 // holds only a window of whole messages near the view (ChatRenderWindow) and draws only the bubbles
 // that overlap the view; moving the window keeps the messages in view still, a drag in progress
 // included. A new message is followed to the bottom while the reader stays there.
+//
+// The messages stand on the content's bottom edge. While they are fewer than fill the view, the
+// content is still the view's height, the room left over lies above them, and they sit at the
+// view's bottom, newest lowest.
 
 #include <functional>
 #include <memory>
@@ -77,8 +81,10 @@ public:
     const ChatRenderWindow& Window() const { return m_Window; }
     /// The chat shown (null before the first Init).
     const std::shared_ptr<ChatData>& CurrentData() const { return m_CurrentData; }
-    /// Content above the view.
+    /// Content above the view (below 0 while a short chat leaves room above its messages).
     float TopToTopHeight() const;
+    /// Leaves `value` of content above the view.
+    void SetTopToTopHeight(float value);
     /// Content below the view.
     float BottomToBottomHeight() const;
     /// Leaves `value` below the view.
@@ -94,6 +100,8 @@ protected:
 
 private:
     float HeightOf(int index) const;
+    float RoomAbove() const;
+    void ApplyContentSize();
     Platform::RectTransform* Content() const;
     void StartWindowAt(int index);
     int MessageCount() const;

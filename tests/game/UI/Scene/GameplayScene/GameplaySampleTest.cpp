@@ -1,32 +1,19 @@
-// Draws one frame of the gameplay scene with the GL device on an offscreen window: a line half
-// typed, the name plate, the speaker's avatar and the toolbar over a stage picture made in code.
-// Writes "gameplay-sample.png" in the test's working directory (build/tests/) for a person to look
-// at; asserts only coarse facts about where things are.
-
-#include <gtest/gtest.h>
+// Draws frames of the gameplay scene with the GL device on an offscreen window: a line half
+// typed, the name plate, the speaker's avatar and the toolbar over a stage picture made in code,
+// and the choices. Writes "gameplay-sample.png" and "gameplay-choice-sample.png" in the test's
+// working directory (build/tests/) for a person to look at; asserts only coarse facts about where
+// things are.
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <optional>
 
-#include "game/UI/Scene/GameplayScene/GameplayTestSupport.h"
 #include "game/UI/Scene/GameplayScene/Choice/ChoiceUIManager.h"
+#include "game/UI/Scene/GameplayScene/GameplaySampleSupport.h"
 #include "game/VNCore/Architecture/__Abstractions__/IStageCharacters.h"
-#include "platform/App/Window.h"
-#include "platform/Core/GameObject.h"
-#include "platform/Render/GlRenderDevice.h"
-#include "platform/Render/Texture2D.h"
-#include "platform/UI/RawImage.h"
-#include "platform/UI/RectTransform.h"
 
 using namespace GameplayTest;
 using Platform::Color32;
 
 namespace {
-
-constexpr glm::ivec2 c_Size{1200, 675};
 
 // A classroom at dusk in broad flat shapes: wall, window with sky, blackboard, floor.
 std::shared_ptr<Platform::Texture2D> MakeStagePicture()
@@ -90,80 +77,17 @@ public:
     Figure Speaker;
 };
 
-class GameplaySampleTest : public testing::Test {
+class GameplaySampleTest : public GameplaySampleFixture {
 protected:
-    GameplaySampleTest()
-    {
-        Platform::ShaderGlobals::Reset();
-        Platform::RenderTexture::SetActive(nullptr);
-        Window.emplace(Platform::WindowSettings{"gameplay sample", c_Size});
-        Device.emplace(Window->Gl());
-        Platform::IRenderDevice::SetCurrent(&*Device);
-        Core.emplace();
-        Keys.emplace(*Core);
-        Ui.emplace(*Core);
-        m_SavedServices = Oskelt::VNCoreServices::Defaults();
-    }
-    ~GameplaySampleTest() override
-    {
-        Core->Scenes().RegisterScene("Empty", [] {});
-        Core->Scenes().LoadSceneNow("Empty");
-        Oskelt::VNCoreServices::Defaults() = m_SavedServices;
-        Platform::Tweens::KillAll();
-        Ui.reset();
-        Keys.reset();
-        Core.reset();
-        Platform::RenderTexturePool::Shared().Trim();
-        Device.reset();
-        Window.reset();
-    }
-
-    ServicesTest::TempDataFolder Folder;
-    TestSupport::LogCapture Log;
-    std::optional<Platform::Window> Window;
-    std::optional<Platform::GlRenderDevice> Device;
-    std::optional<Platform::Runtime> Core;
-    std::optional<Platform::Input> Keys;
-    std::optional<Platform::UISystem> Ui;
-    Stage Figures;
-
-    /// Loads the scene with `script` over the stage picture and runs its first frame.
+    /// Loads the scene with `script` over the dusk classroom, the figures answering the dialog box.
     Oskelt::GameplayManager* Start(const std::string& script)
     {
-        Oskelt::VNCoreServices::Defaults().GetScript = [script](const std::string& name) {
-            return Oskelt::ScriptConverter::DeserializeScript(name, script);
-        };
-        Oskelt::GameplayManager::StartFromScript = Oskelt::ScriptConverter::DeserializeScript("Sample", script);
-        Core->Scenes().RegisterScene(Oskelt::c_GameplaySceneName, Oskelt::BuildGameplayScene);
-        Core->Scenes().LoadSceneNow(Oskelt::c_GameplaySceneName);
-        Oskelt::GameplayManager* host = Oskelt::GameplayManager::Instance();
+        Oskelt::GameplayManager* host = Load(script, MakeStagePicture());
         host->Core().Register<Oskelt::IStageCharacters>(&Figures);
-        // The stage stands in for the outputs the stage draws under MainOutput.
-        Platform::GameObject* output = FindObject("GameplayCanvas/MainOutput");
-        Platform::GameObject* stageObject = Platform::GameObject::CreateWith<Platform::RectTransform>("Stage", &output->GetTransform());
-        auto* stageRect = static_cast<Platform::RectTransform*>(&stageObject->GetTransform());
-        stageRect->SetSizeDelta({2400, 1350});
-        stageObject->AddComponent<Platform::RawImage>()->SetTexture(MakeStagePicture());
         return host;
     }
-    /// Draws one more frame and writes it to `name` in the working directory.
-    std::shared_ptr<Platform::Texture2D> Shoot(const std::string& name)
-    {
-        Platform::RenderTexture::BindTarget(nullptr);
-        Platform::IRenderDevice::Current().Clear({0, 0, 0, 1});
-        Core->RunFrame(0.0001);
-        auto shot = std::make_shared<Platform::Texture2D>(c_Size.x, c_Size.y);
-        Platform::RenderTexture::SetActive(nullptr);
-        shot->ReadPixels({0, 0, c_Size.x, c_Size.y}, 0, 0);
-        const std::filesystem::path file = std::filesystem::current_path() / name;
-        const std::vector<uint8_t> png = shot->EncodeToPNG();
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        std::cout << "Sample written to " << file << "\n";
-        return shot;
-    }
 
-private:
-    Oskelt::VNCoreServices m_SavedServices;
+    Stage Figures;
 };
 
 TEST_F(GameplaySampleTest, AHalfTypedLineWithNamePlateAvatarAndToolbarOverTheStage)
@@ -179,11 +103,7 @@ TEST_F(GameplaySampleTest, AHalfTypedLineWithNamePlateAvatarAndToolbarOverTheSta
     Core->RunFrame(1.0 / 30 - 0.0001);
     const std::shared_ptr<Platform::Texture2D> shot = Shoot("gameplay-sample.png");
 
-    // A layout point (2400 × 1350, from the centre) in screen pixels.
-    const auto at = [&](glm::vec2 layout) {
-        const glm::ivec2 p = glm::ivec2(glm::vec2(c_Size) * 0.5f + layout * 0.5f);
-        return shot->GetPixel32(p.x, p.y);
-    };
+    const auto at = [&](glm::vec2 layout) { return At(*shot, layout); };
     const Color32 wall = at({-1100, 500});
     EXPECT_GT(wall.R, 150) << "the stage picture shows above the box";
     const Color32 plate = at({-640 - 150, -455 + 200});
@@ -206,7 +126,7 @@ TEST_F(GameplaySampleTest, ChoicesStandOverTheStage)
     for (int i = 0; i < 12; ++i)
         Core->RunFrame(1.0 / 30);
     const auto shot = Shoot("gameplay-choice-sample.png");
-    const Color32 option = shot->GetPixel32(c_Size.x / 2 - 200, c_Size.y / 2 + 20 + 50);
+    const Color32 option = At(*shot, {-400, 140});
     EXPECT_LT(option.R, 100) << "the second option's dark plate";
 }
 

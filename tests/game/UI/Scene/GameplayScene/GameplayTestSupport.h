@@ -32,6 +32,8 @@
 #include "platform/Render/RenderTexturePool.h"
 #include "platform/Render/ShaderGlobals.h"
 #include "platform/Tween/Tweens.h"
+#include "platform/UI/RectTransform.h"
+#include "platform/UI/RectTransformUtility.h"
 #include "platform/UI/UISystem.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/game/Managers/ServicesTestSupport.h"
@@ -136,6 +138,12 @@ protected:
         Frame();
         Keys.QueueMouseButton(button, false);
         Frame();
+    }
+    /// A left click at the centre of `rect` as it stands on screen.
+    void ClickOn(const Platform::RectTransform& rect)
+    {
+        const glm::vec4 centre = Platform::RectTransformUtility::LocalToScreen(rect) * glm::vec4(rect.Rect().Center(), 0, 1);
+        ClickAt(glm::vec2(centre) - glm::vec2(c_Screen) * 0.5f);
     }
     /// A wheel turn over the stage (y above 0: up).
     void WheelAt(float y, glm::vec2 position = {0, 200})

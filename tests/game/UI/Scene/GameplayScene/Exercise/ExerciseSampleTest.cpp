@@ -3,7 +3,7 @@
 // in build/tests/.
 
 #include "game/UI/Scene/GameplayScene/Exercise/ExerciseManager.h"
-#include "game/UI/Scene/GameplayScene/PanelSampleSupport.h"
+#include "game/UI/Scene/GameplayScene/GameplaySampleSupport.h"
 #include "game/VNCore/SharedData/ExerciseData.h"
 #include "platform/UI/Image.h"
 #include "platform/Render/Sprite.h"
@@ -12,7 +12,7 @@ using namespace GameplayTest;
 
 namespace {
 
-TEST_F(PanelSampleFixture, QuizSample)
+TEST_F(GameplaySampleFixture, QuizSample)
 {
     ASSERT_NE(Start(SayLine("Nerith", "卷子发下来了。")), nullptr);
     const std::shared_ptr<Oskelt::ExerciseData> quiz = Oskelt::ExerciseDataObject::Load("Demo");

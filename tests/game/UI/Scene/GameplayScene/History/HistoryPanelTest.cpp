@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Managers/SceneObjects/AudioManager.h"
 #include "game/Managers/Static/CancelStack.h"
+#include "game/Managers/Static/VoiceManager.h"
 #include "game/UI/Scene/GameplayScene/GameplayTestSupport.h"
 #include "game/UI/Scene/GameplayScene/History/HistoryItemController.h"
 #include "game/UI/Scene/GameplayScene/History/HistoryLayout.h"
 #include "game/UI/Scene/GameplayScene/History/HistoryPanelManager.h"
 #include "game/Utils/ButtonEx.h"
 #include "game/Utils/ScrollViewEx.h"
+#include "platform/Audio/AudioClip.h"
+#include "platform/Audio/AudioSource.h"
+#include "platform/Audio/AudioTestSupport.h"
+#include "platform/Core/World.h"
+#include "platform/UI/Button.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/RectTransform.h"
 
@@ -133,6 +140,54 @@ TEST_F(HistoryPanelTest, ChoosingAnEntryGrowsItsRowAndShowsTheMenuUnderItAndChoo
     EXPECT_EQ(Panel->ChosenHistory(), nullptr);
     EXPECT_FLOAT_EQ(row->RectTransform()->SizeDelta().y, height);
     EXPECT_FALSE(menu->GetGameObject().ActiveSelf());
+}
+
+// Voices read from a temporary asset root for the length of a test.
+struct VoiceAssets {
+    VoiceAssets() { Oskelt::VoiceManager::UseAssetStore(&Root.Store); }
+    ~VoiceAssets() { Oskelt::VoiceManager::UseAssetStore(nullptr); }
+    AudioTest::TempAssetRoot Root;
+};
+
+TEST_F(HistoryPanelTest, AnEntryWithAVoiceOffersItsReplayAndPlaysTheClipFromTheRowAndTheMenu)
+{
+    VoiceAssets voices;
+    voices.Root.AddClip("Voice/S/Nerith/38", 1.0);
+    List[38]->VoiceKey = "Nerith";
+    Oskelt::AudioManager* audio = nullptr;
+    {
+        Platform::World::BuildScope scope(Platform::World::Current());
+        audio = Platform::GameObject::Create("AudioManager")->AddComponent<Oskelt::AudioManager>();
+        audio->CurrentMixer = Oskelt::AudioManager::CreateMixer();
+    }
+    const auto playing = [audio]() -> Platform::AudioSource* {
+        auto* source = audio->PlayingLongAudioSource.Find(Oskelt::VoiceManager::c_AudioKey);
+        return source != nullptr && source->Get() != nullptr && source->Get()->IsPlaying() ? source->Get() : nullptr;
+    };
+    Panel->ShowPanel(List);
+    Run(0.6);
+
+    Oskelt::HistoryItemController* row = RowOf(List[38]);
+    ASSERT_NE(row, nullptr);
+    const auto& parts = row->Parts();
+    EXPECT_TRUE(parts.ReplayVoiceButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(parts.DotImage->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(parts.LineUp->GetRectTransform()->SizeDelta().y, 20) << "the shorter segment above the button";
+    EXPECT_FALSE(RowOf(List[37])->Parts().ReplayVoiceButton->GetGameObject().ActiveSelf()) << "its neighbour has none";
+
+    ClickOn(*static_cast<Platform::RectTransform*>(&parts.ReplayVoiceButton->GetTransform()));
+    Platform::AudioSource* fromRow = playing();
+    ASSERT_NE(fromRow, nullptr) << "the row's button plays the clip";
+    EXPECT_NEAR(fromRow->Clip()->Length(), 1.0, 0.01);
+
+    Panel->ChooseHistory(List[38]);
+    Frame();
+    Platform::Button* menuReplay = Panel->Parts().ReplayVoiceButton.Get();
+    ASSERT_TRUE(menuReplay->GetGameObject().ActiveSelf()) << "the menu offers the replay";
+    ClickOn(*static_cast<Platform::RectTransform*>(&menuReplay->GetTransform()));
+    Platform::AudioSource* fromMenu = playing();
+    ASSERT_NE(fromMenu, nullptr);
+    EXPECT_NE(fromMenu, fromRow) << "the voice starts again, the earlier one cut";
 }
 
 TEST_F(HistoryPanelTest, TurningTheWheelDownClosesOnlyWhenTheListAlreadyStandsAtItsBottom)

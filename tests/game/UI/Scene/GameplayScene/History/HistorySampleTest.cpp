@@ -2,14 +2,14 @@
 // entry chosen with its action menu. Writes "backlog-sample.png" in build/tests/.
 
 #include "game/UI/Scene/GameplayScene/History/HistoryPanelManager.h"
-#include "game/UI/Scene/GameplayScene/PanelSampleSupport.h"
+#include "game/UI/Scene/GameplayScene/GameplaySampleSupport.h"
 #include "game/VNCore/Architecture/Model/HistoryModel.h"
 
 using namespace GameplayTest;
 
 namespace {
 
-TEST_F(PanelSampleFixture, BacklogSample)
+TEST_F(GameplaySampleFixture, BacklogSample)
 {
     Oskelt::GameplayManager* host = Start(SayLine("Nerith", "今天有小测？我怎么不知道？"));
     ASSERT_NE(host, nullptr);

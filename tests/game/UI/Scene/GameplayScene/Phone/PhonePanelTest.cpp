@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/UI/Scene/GameplayScene/GameplayTestSupport.h"
 #include "game/UI/Scene/GameplayScene/Phone/PhoneChatController.h"
 #include "game/UI/Scene/GameplayScene/Phone/PhoneManager.h"
 #include "game/UI/Scene/GameplayScene/Phone/PhoneMessageController.h"
 #include "game/Utils/ButtonEx.h"
+#include "game/Utils/ScrollViewEx.h"
+#include "platform/Core/GameObject.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/RectTransform.h"
+#include "platform/UI/RectTransformUtility.h"
 #include "platform/UI/Text.h"
 
 using namespace GameplayTest;
@@ -63,6 +68,42 @@ protected:
         return nullptr;
     }
     float X(const Platform::Ref<Platform::Text>& text) { return text->GetRectTransform()->AnchoredPosition().x; }
+    Platform::GameObject* ChatView() { return FindObject("GameplayCanvas/PhonePanel/Phone/ChatView"); }
+    Oskelt::ScrollViewEx* Scroll() { return ChatView()->GetComponent<Oskelt::ScrollViewEx>(); }
+    Platform::GameObject* BottomButton() { return FindObject("GameplayCanvas/PhonePanel/Phone/BottomButton"); }
+    /// The lower and upper screen y of a rectangle, in layout units from the screen centre.
+    static glm::vec2 Span(const Platform::RectTransform& rect)
+    {
+        const glm::mat4 toScreen = Platform::RectTransformUtility::LocalToScreen(rect);
+        const Platform::UiRect box = rect.Rect();
+        const float bottom = (toScreen * glm::vec4(box.Min(), 0, 1)).y;
+        const float top = (toScreen * glm::vec4(box.Max(), 0, 1)).y;
+        return glm::vec2(bottom, top) - c_Screen.y * 0.5f;
+    }
+    glm::vec2 SpanOf(const std::shared_ptr<MessageData>& message)
+    {
+        PhoneMessageController* bubble = BubbleOf(message);
+        return bubble ? Span(*bubble->TransformCache()) : glm::vec2(NAN);
+    }
+    /// Where the pointer is, in layout units from the screen centre.
+    glm::vec2 Pointer;
+    void PressAt(glm::vec2 position)
+    {
+        MoveTo(position);
+        Keys.QueueMouseButton(0, true);
+        Frame();
+    }
+    void MoveTo(glm::vec2 position)
+    {
+        Pointer = position;
+        Keys.QueuePointer(glm::vec2(c_Screen) * 0.5f + position);
+        Frame();
+    }
+    void Release()
+    {
+        Keys.QueueMouseButton(0, false);
+        Frame();
+    }
 
     Oskelt::PhoneManager* Phone = nullptr;
     PhoneChatController* View = nullptr;
@@ -168,6 +209,88 @@ TEST_F(PhonePanelTest, MovingTheWindowKeepsTheMessagesInViewStill)
     View->JumpToBottom();
     EXPECT_EQ(View->Window().EndTryRenderIndex, 59);
     EXPECT_NEAR(View->BottomToBottomHeight(), 0, 0.5f);
+}
+
+TEST_F(PhonePanelTest, AShortChatSitsAtTheViewsBottomNewestLowestAndNeverScrolls)
+{
+    View->Init(std::make_shared<ChatData>());
+    const glm::vec2 view = Span(*static_cast<Platform::RectTransform*>(&ChatView()->GetTransform()));
+    std::vector<std::shared_ptr<MessageData>> added;
+    for (const char* text : {"今天早读后有文综小测。", "啊？我以为是明天！", "现在背还来得及。"}) {
+        added.push_back(Message(added.size() == 1, "Corvel", "", text));
+        View->AddMessage(added.back());
+        for (int frame = 0; frame < 20; ++frame) {
+            Frame(1.0 / 30);
+            EXPECT_NEAR(SpanOf(added.back()).x, view.x, 0.5f) << "the newest message stands on the view's bottom edge";
+            EXPECT_FLOAT_EQ(Scroll()->Content()->AnchoredPosition().y, 0) << "the content never moves";
+        }
+        for (std::size_t i = 1; i < added.size(); ++i)
+            EXPECT_NEAR(SpanOf(added[i - 1]).x, SpanOf(added[i]).y, 0.5f) << "each message stands on the next one";
+    }
+    EXPECT_FALSE(BottomButton()->ActiveSelf());
+
+    // A long message outgrows the view: the older ones rise to its top at once and the follow
+    // scroll brings the rest in, the content never hanging below the view's top edge.
+    std::string outline = "复习提纲：";
+    for (int unit = 1; unit <= 28; ++unit)
+        outline += "\n第" + std::to_string(unit) + "单元";
+    added.push_back(Message(false, "Ishra", "班长", outline));
+    View->AddMessage(added.back());
+    ASSERT_GT(View->Window().UsingHeight, PhoneChatController::c_ScreenHeight);
+    ASSERT_GT(View->Window().UsingHeight - added.back()->Height(), 200) << "the chat was well short of the view";
+    for (int frame = 0; frame < 20; ++frame) {
+        Frame(1.0 / 30);
+        EXPECT_GE(View->TopToTopHeight(), -0.5f) << "frame " << frame;
+        EXPECT_FALSE(BottomButton()->ActiveSelf()) << "frame " << frame;
+    }
+    EXPECT_NEAR(View->BottomToBottomHeight(), 0, 0.5f);
+    EXPECT_NEAR(SpanOf(added.back()).x, view.x, 0.5f);
+}
+
+TEST_F(PhonePanelTest, ADragInProgressKeepsTheMessageUnderTheFingerWhileTheWindowGrows)
+{
+    View->Init(Chat(60));
+    Run(0.2);
+    const auto& target = View->CurrentData()->Messages[52];
+    ASSERT_FALSE(std::isnan(SpanOf(target).x)) << "in view at the start";
+    const int startBefore = View->Window().StartTryRenderIndex;
+    PressAt({0, 300});
+    MoveTo({0, 280});  // past the drag threshold: the drag begins
+    const float offset = SpanOf(target).x - Pointer.y;
+    // Pull the older messages into view: the window takes in messages above and moves the content.
+    for (int step = 0; step < 15; ++step) {
+        MoveTo({0, Pointer.y - 40});
+        EXPECT_NEAR(SpanOf(target).x - Pointer.y, offset, 0.5f) << "step " << step;
+    }
+    EXPECT_LT(View->Window().StartTryRenderIndex, startBefore) << "the window grew above during the drag";
+    Release();
+}
+
+TEST_F(PhonePanelTest, TheBottomButtonShowsWhileScrollingBackDownAndJumpsToTheNewest)
+{
+    View->Init(Chat(60));
+    Run(0.2);
+    EXPECT_FALSE(BottomButton()->ActiveSelf()) << "at the bottom";
+    // Up into the older messages: the button stays hidden while the view moves away.
+    PressAt({0, 0});
+    for (int step = 0; step < 10; ++step)
+        MoveTo({0, Pointer.y - 50});
+    EXPECT_FALSE(BottomButton()->ActiveSelf());
+    // Heading back down, still short of the bottom: it shows, and stays when the view stops.
+    for (int step = 0; step < 8; ++step)
+        MoveTo({0, Pointer.y + 30});
+    EXPECT_TRUE(BottomButton()->ActiveSelf());
+    Release();
+    Scroll()->StopMovement();
+    Run(0.2);
+    EXPECT_TRUE(BottomButton()->ActiveSelf());
+    EXPECT_GT(View->BottomToBottomHeight(), 100);
+
+    ClickOn(*static_cast<Platform::RectTransform*>(&BottomButton()->GetTransform()));
+    EXPECT_NEAR(View->BottomToBottomHeight(), 0, 0.5f);
+    EXPECT_EQ(View->Window().EndTryRenderIndex, 59);
+    const glm::vec2 view = Span(*static_cast<Platform::RectTransform*>(&ChatView()->GetTransform()));
+    EXPECT_NEAR(SpanOf(View->CurrentData()->Messages.back()).x, view.x, 0.5f) << "the newest message at the bottom";
 }
 
 TEST_F(PhonePanelTest, AMessageBeforeAnyChatIsLoggedAndDropped)

@@ -1,7 +1,7 @@
 // The phone's sample frame: the class chat before the morning quiz, the player's own messages on
 // the right. Writes "phone-sample.png" in build/tests/.
 
-#include "game/UI/Scene/GameplayScene/PanelSampleSupport.h"
+#include "game/UI/Scene/GameplayScene/GameplaySampleSupport.h"
 #include "game/UI/Scene/GameplayScene/Phone/PhoneChatController.h"
 #include "game/UI/Scene/GameplayScene/Phone/PhoneManager.h"
 
@@ -9,7 +9,7 @@ using namespace GameplayTest;
 
 namespace {
 
-TEST_F(PanelSampleFixture, PhoneSample)
+TEST_F(GameplaySampleFixture, PhoneSample)
 {
     ASSERT_NE(Start(SayLine("Nerith", "手机震了一下。")), nullptr);
     Oskelt::PhoneManager::Instance()->OpenPanel();

@@ -1,7 +1,7 @@
 #pragma once
-// Sample frames of the story panels: the gameplay scene drawn by the GL device on an offscreen
-// window over a classroom picture made in code; each frame is written to build/tests/ for a person
-// to look at.
+// Sample frames of the gameplay scene: drawn by the GL device on an offscreen window over a
+// classroom picture made in code (or one the test gives); each frame is written to build/tests/
+// for a person to look at.
 
 #include <gtest/gtest.h>
 
@@ -19,15 +19,15 @@
 
 namespace GameplayTest {
 
-class PanelSampleFixture : public testing::Test {
+class GameplaySampleFixture : public testing::Test {
 protected:
     static constexpr glm::ivec2 c_Size{1200, 675};
 
-    PanelSampleFixture()
+    GameplaySampleFixture()
     {
         Platform::ShaderGlobals::Reset();
         Platform::RenderTexture::SetActive(nullptr);
-        Window.emplace(Platform::WindowSettings{"panel sample", c_Size});
+        Window.emplace(Platform::WindowSettings{"gameplay sample", c_Size});
         Device.emplace(Window->Gl());
         Platform::IRenderDevice::SetCurrent(&*Device);
         Core.emplace();
@@ -35,7 +35,7 @@ protected:
         Ui.emplace(*Core);
         m_SavedServices = Oskelt::VNCoreServices::Defaults();
     }
-    ~PanelSampleFixture() override
+    ~GameplaySampleFixture() override
     {
         Core->Scenes().RegisterScene("Empty", [] {});
         Core->Scenes().LoadSceneNow("Empty");
@@ -49,8 +49,9 @@ protected:
         Window.reset();
     }
 
-    /// Loads the scene with `script` over the classroom and runs its first frame.
-    Oskelt::GameplayManager* Start(const std::string& script)
+    /// Loads the scene with `script` over `stagePicture` (the morning classroom when null); the
+    /// story starts on the next frame.
+    Oskelt::GameplayManager* Load(const std::string& script, std::shared_ptr<Platform::Texture2D> stagePicture = nullptr)
     {
         Oskelt::VNCoreServices::Defaults().GetScript = [script](const std::string& name) {
             return Oskelt::ScriptConverter::DeserializeScript(name, script);
@@ -58,12 +59,19 @@ protected:
         Oskelt::GameplayManager::StartFromScript = Oskelt::ScriptConverter::DeserializeScript("Sample", script);
         Core->Scenes().RegisterScene(Oskelt::c_GameplaySceneName, Oskelt::BuildGameplayScene);
         Core->Scenes().LoadSceneNow(Oskelt::c_GameplaySceneName);
+        // The picture stands in for the outputs the stage draws under MainOutput.
         Platform::GameObject* output = FindObject("GameplayCanvas/MainOutput");
         Platform::GameObject* stage = Platform::GameObject::CreateWith<Platform::RectTransform>("Stage", &output->GetTransform());
         static_cast<Platform::RectTransform*>(&stage->GetTransform())->SetSizeDelta({2400, 1350});
-        stage->AddComponent<Platform::RawImage>()->SetTexture(Classroom());
-        Core->RunFrame(1.0 / 30);
+        stage->AddComponent<Platform::RawImage>()->SetTexture(stagePicture ? std::move(stagePicture) : Classroom());
         return Oskelt::GameplayManager::Instance();
+    }
+    /// Loads the scene with `script` over the classroom and runs its first frame.
+    Oskelt::GameplayManager* Start(const std::string& script)
+    {
+        Oskelt::GameplayManager* host = Load(script);
+        Core->RunFrame(1.0 / 30);
+        return host;
     }
     /// Runs frames for `seconds`.
     void Run(double seconds)
