@@ -4,9 +4,8 @@
 // chats, the variables (with "withvadek") and the knowledge score; Episode 2 then starts at its
 // first command and takes the route that "withvadek" chose.
 //
-// The stage commands are left out (the engine here has no stage). The phone and quiz commands
-// stand in as the views would answer them at once: a chat opened and its messages appended, a
-// quiz answered with a fixed score.
+// The stage commands are left out (the engine here has no stage); the phone and the quiz are the
+// real commands, their views answering at once.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +31,9 @@
 #include "game/VNCore/Command/ControlFlow/NextScript.h"
 #include "game/VNCore/Command/Exercise/StartExercise.h"
 #include "game/VNCore/Command/Phone/AddMessage.h"
+#include "game/VNCore/Command/Phone/ClosePhone.h"
 #include "game/VNCore/Command/Phone/OpenChat.h"
+#include "game/VNCore/Command/Phone/OpenPhone.h"
 #include "game/VNCore/Command/Say.h"
 #include "game/VNCore/SharedData/Choice.h"
 #include "game/VNScripts/Episode01.h"
@@ -48,64 +49,35 @@ namespace Oskelt {
 namespace {
 
 using namespace EpisodeTests;
-using TestSupport::BareCommand;
 using TestSupport::EngineHarness;
-using TestSupport::Make;
 
 constexpr int c_QuizScore = 3;
 
-// The quiz as a player who answers at once: the points saved with the command and added.
-class AnsweredQuiz : public StartExercise {
-public:
-    void Execute() override
-    {
-        SaveData("score", std::to_string(c_QuizScore));
-        Get<KnowledgeScoreModel>().Score += c_QuizScore;
-    }
-};
-
-// Episode 1 for an engine without a stage: its lines and control flow as they are; its chats
-// opened and filled in the chat store as the phone does, the phone closed at once; its quiz
-// answered at once.
+// Episode 1 for an engine without a stage: its lines, control flow, phone and quiz as they are.
 CommandList EpisodeOne(EngineHarness& engine)
 {
-    CommandList list = Episode01().GetCommands();
-    auto current = std::make_shared<std::shared_ptr<ChatData>>();
-    for (auto& command : list) {
-        if (auto* open = dynamic_cast<const OpenChat*>(command.get())) {
-            auto standIn = Make<BareCommand>(engine.Log, "OpenChat");
-            standIn->OnExecute = [id = open->ID.Value(), name = open->Name, current](BareCommand& self) {
-                *current = self.Model<ChatDataModel>().GetChatData(id);
-                (*current)->Name = name;
-            };
-            command = standIn;
-        } else if (auto* add = dynamic_cast<const AddMessage*>(command.get())) {
-            auto message = std::make_shared<MessageData>();
-            message->IsSendMyself = add->IsSendMyself;
-            message->Name = add->Name;
-            message->Title = add->Title;
-            message->AvatarFileName = add->AvatarFileName;
-            message->Content = add->Content;
-            auto standIn = Make<BareCommand>(engine.Log, "AddMessage");
-            standIn->OnExecute = [message, current](BareCommand&) { (*current)->Messages.push_back(message); };
-            command = standIn;
-        } else if (dynamic_cast<const StartExercise*>(command.get())) {
-            command = Make<AnsweredQuiz>();
-        }
-    }
     return KeepOnly<Say, ClearChoice, AddChoice, ShowChoice, If, Else, EndIf, Label, JumpToLabel, NextScript, StartExercise,
-                    BareCommand>(std::move(list), engine.Log);
+                    OpenPhone, OpenChat, AddMessage, ClosePhone>(Episode01().GetCommands(), engine.Log);
 }
 
-// Plays the running script with a click a frame and `picks` for its choice lists, until the script
-// changes; returns how many choice lists were shown.
+// Plays the running script with a click a frame until the script changes, the views answering at
+// once as a player would: `picks` for its choice lists, the phone's close button pressed when it
+// shows, the quiz finished with c_QuizScore points. Returns how many choice lists were shown.
 std::size_t PlayUntilTheChain(EngineHarness& engine, const std::array<int, 3>& picks)
 {
     std::size_t choices = 0;
-    for (int frame = 0; frame < 10000 && engine.Core->Get<ScriptModel>().Name == "E01"; ++frame) {
+    for (int frame = 0; frame < 20000 && engine.Core->Get<ScriptModel>().Name == "E01"; ++frame) {
         if (auto pick = std::move(engine.ChoiceUI.Callback)) {
             engine.ChoiceUI.Callback = nullptr;
             pick(engine.ChoiceUI.Shown.at(picks.at(choices++)));
+        }
+        if (auto close = std::move(engine.Phone.CloseCallback)) {
+            engine.Phone.CloseCallback = nullptr;
+            close();
+        }
+        if (auto finish = std::move(engine.Exercise.OnEnd)) {
+            engine.Exercise.OnEnd = nullptr;
+            finish(c_QuizScore);
         }
         engine.ClickFrame();
     }

@@ -94,7 +94,9 @@ ButtonEx* MakeToolbarButton(Platform::Transform* parent, int index, glm::vec2 po
     // The icon takes the tint, so an active skip or auto-play shows in the accent colour.
     Platform::Graphic* icon = nullptr;
     if (auto sprite = ResourcesManager::GetSprite(std::string("UI/Gameplay/Toolbar/") + c_ToolbarIcons[static_cast<std::size_t>(index)])) {
-        Platform::Image* picture = MakeImage("Icon", &plate->GetTransform(), {0, 0}, {48, 48}, c_TextColor);
+        // The icon is the button's face: the plate stays only to take the clicks.
+        plate->SetColor({1, 1, 1, 0});
+        Platform::Image* picture = MakeImage("Icon", &plate->GetTransform(), {0, 0}, {52, 52}, c_TextColor);
         picture->SetSprite(std::move(sprite));
         picture->SetRaycastTarget(false);
         icon = picture;
@@ -246,6 +248,8 @@ void BuildGameplayScene()
     Platform::Image* coverPicture = MakeImage("BackGround", coverRoot, {0, 0}, {0, 0}, {1, 1, 1, 1});
     coverPicture->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
     coverPicture->SetRaycastTarget(false);
+    // A band across the middle keeps the titles readable over a bright picture.
+    MakeImage("Frame", coverRoot, {0, 30}, {2400, 560}, {0.04f, 0.03f, 0.10f, 0.8f}, "CoverFrame")->SetRaycastTarget(false);
     Platform::Text* coverNumber = MakeText("Number", coverRoot, {0, 170}, {1600, 80}, "", 52, c_SoftTextColor);
     Platform::Text* coverName = MakeText("Name", coverRoot, {0, 40}, {2000, 160}, "", 120, c_TextColor);
     Platform::Text* coverDescription = MakeText("Description", coverRoot, {0, -120}, {1800, 140}, "", 40, c_SoftTextColor);

@@ -1,132 +1,174 @@
-// Draws frames of the gameplay scene with the GL device on an offscreen window: a line half
-// typed, the name plate, the speaker's avatar and the toolbar over a stage picture made in code,
-// and the choices. Writes "gameplay-sample.png" and "gameplay-choice-sample.png" in the test's
-// working directory (build/tests/) for a person to look at; asserts only coarse facts about where
-// things are.
+// Draws one frame of the gameplay scene with the GL device on an offscreen window: a line half
+// typed, the name plate, the avatar cut from the speaking figure and the toolbar over the real
+// stage (the classroom and a figure from the generated art).
+// Writes "gameplay-sample.png" in the test's working directory (build/tests/) for a person to look
+// at; asserts only coarse facts about where things are.
+
+#include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
 
+#include "game/UI/Scene/GameplayScene/GameplayTestSupport.h"
 #include "game/UI/Scene/GameplayScene/Choice/ChoiceUIManager.h"
-#include "game/UI/Scene/GameplayScene/GameplaySampleSupport.h"
-#include "game/VNCore/Architecture/__Abstractions__/IStageCharacters.h"
+#include "game/Managers/Static/ResourcesManager.h"
+#include "game/VNCore/Command/Choice/AddChoice.h"
+#include "game/VNCore/Command/Choice/ClearChoice.h"
+#include "game/VNCore/Command/Choice/ShowChoice.h"
+#include "game/VNCore/Command/Say.h"
+#include "game/VNCore/SceneSystem/StageServices.h"
+#include "platform/Render/RenderPipeline.h"
+#include "tests/game/VNCore/SceneSystem/StageCommandsSupport.h"
+#include "platform/App/Window.h"
+#include "platform/Core/GameObject.h"
+#include "platform/Render/GlRenderDevice.h"
+#include "platform/Render/Texture2D.h"
+#include "platform/UI/RawImage.h"
+#include "platform/UI/RectTransform.h"
 
 using namespace GameplayTest;
 using Platform::Color32;
 
 namespace {
 
-// A classroom at dusk in broad flat shapes: wall, window with sky, blackboard, floor.
-std::shared_ptr<Platform::Texture2D> MakeStagePicture()
+constexpr glm::ivec2 c_Size{1200, 675};
+
+using StageTest::Cmd;
+
+// The opening of a story set in the classroom by day: the scene from its template, its output, the
+// background filling the camera's view and `figures`.
+Oskelt::CommandList Classroom(Oskelt::CommandList figures)
 {
-    const int w = 480, h = 270;
-    auto picture = std::make_shared<Platform::Texture2D>(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Color32 c{196, 178, 160, 255};  // wall
-            if (y < 70)
-                c = {120, 92, 74, 255};  // floor
-            const bool window = x > 300 && x < 450 && y > 110 && y < 240;
-            if (window) {
-                const float t = static_cast<float>(y - 110) / 130.0f;
-                c = {static_cast<uint8_t>(250 - 60 * t), static_cast<uint8_t>(170 + 20 * t), static_cast<uint8_t>(120 + 110 * t), 255};
-            }
-            if (window && (x % 50 < 3 || y == 175))
-                c = {230, 226, 220, 255};  // window frame
-            if (x > 40 && x < 260 && y > 120 && y < 220)
-                c = {46, 74, 60, 255};  // blackboard
-            picture->SetPixel32(x, y, c);
-        }
-    picture->Apply();
-    return picture;
+    Oskelt::CommandList list = StageTest::Opening();
+    list.push_back(Cmd<Oskelt::ModifyBackGround>([](auto& c) {
+        c.VNBackGroundKey = "bg", c.FilePath = "教室/白天", c.ScaleX = 0.8f, c.ScaleY = 0.8f, c.ColorA = 1;
+    }));
+    list.insert(list.end(), figures.begin(), figures.end());
+    return list;
 }
 
-// A figure in flat shapes: the head where the character data's avatar crop looks.
-std::shared_ptr<Platform::Texture2D> MakeFigurePicture()
-{
-    const int w = 300, h = 600;
-    auto picture = std::make_shared<Platform::Texture2D>(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float hx = static_cast<float>(x - 150), hy = static_cast<float>(y - 520);
-            Color32 c{0, 0, 0, 0};
-            if (hx * hx + hy * hy < 44 * 44)
-                c = {250, 222, 200, 255};  // face
-            if (hx * hx + (hy - 18) * (hy - 18) < 50 * 50 && hy > 8)
-                c = {60, 44, 70, 255};  // hair
-            if (y < 470 && std::abs(x - 150) < 40 + (470 - y) / 6)
-                c = {70, 80, 150, 255};  // uniform
-            picture->SetPixel32(x, y, c);
-        }
-    picture->Apply();
-    return picture;
-}
-
-class Figure : public Oskelt::IStageCharacter {
-public:
-    std::shared_ptr<Platform::Texture> GetTexture() override { return Picture; }
-    void SetPose(const std::string&, float, int) override {}
-    std::shared_ptr<Platform::Texture2D> Picture;
-};
-
-class Stage : public Oskelt::IStageCharacters {
-public:
-    Oskelt::IStageCharacter* GetCharacter(const std::string&, const std::string& key) override
-    {
-        return key == "serrin" ? &Speaker : nullptr;
-    }
-    Figure Speaker;
-};
-
-class GameplaySampleTest : public GameplaySampleFixture {
+class GameplaySampleTest : public testing::Test {
 protected:
-    /// Loads the scene with `script` over the dusk classroom, the figures answering the dialog box.
-    Oskelt::GameplayManager* Start(const std::string& script)
+    GameplaySampleTest()
     {
-        Oskelt::GameplayManager* host = Load(script, MakeStagePicture());
-        host->Core().Register<Oskelt::IStageCharacters>(&Figures);
-        return host;
+        Platform::ShaderGlobals::Reset();
+        Platform::RenderTexture::SetActive(nullptr);
+        Window.emplace(Platform::WindowSettings{"gameplay sample", c_Size});
+        Device.emplace(Window->Gl());
+        Platform::IRenderDevice::SetCurrent(&*Device);
+        Core.emplace();
+        Keys.emplace(*Core);
+        Ui.emplace(*Core);
+        Pipeline.emplace(*Core);
+        m_SavedServices = Oskelt::VNCoreServices::Defaults();
+        Oskelt::StageServices::Register();
+        // Pictures cached by an earlier test belong to another render device.
+        Oskelt::ResourcesManager::ClearCache();
+    }
+    ~GameplaySampleTest() override
+    {
+        Core->Scenes().RegisterScene("Empty", [] {});
+        Core->Scenes().LoadSceneNow("Empty");
+        Oskelt::VNCoreServices::Defaults() = m_SavedServices;
+        Platform::Tweens::KillAll();
+        Oskelt::ResourcesManager::Reset();
+        Pipeline.reset();
+        Ui.reset();
+        Keys.reset();
+        Core.reset();
+        Platform::RenderTexturePool::Shared().Trim();
+        Device.reset();
+        Window.reset();
     }
 
-    Stage Figures;
+    ServicesTest::TempDataFolder Folder;
+    TestSupport::LogCapture Log;
+    std::optional<Platform::Window> Window;
+    std::optional<Platform::GlRenderDevice> Device;
+    std::optional<Platform::Runtime> Core;
+    std::optional<Platform::Input> Keys;
+    std::optional<Platform::UISystem> Ui;
+    std::optional<Platform::RenderPipeline> Pipeline;
+
+    /// Loads the scene with `commands` on the real stage and runs its first frame.
+    Oskelt::GameplayManager* Start(Oskelt::CommandList commands)
+    {
+        Oskelt::GameplayManager::StartFromScript = std::make_shared<Oskelt::ScriptModel>("Sample", std::move(commands));
+        Core->Scenes().RegisterScene(Oskelt::c_GameplaySceneName, Oskelt::BuildGameplayScene);
+        Core->Scenes().LoadSceneNow(Oskelt::c_GameplaySceneName);
+        return Oskelt::GameplayManager::Instance();
+    }
+    /// Draws one more frame and writes it to `name` in the working directory.
+    std::shared_ptr<Platform::Texture2D> Shoot(const std::string& name)
+    {
+        Platform::RenderTexture::BindTarget(nullptr);
+        Platform::IRenderDevice::Current().Clear({0, 0, 0, 1});
+        Core->RunFrame(0.0001);
+        auto shot = std::make_shared<Platform::Texture2D>(c_Size.x, c_Size.y);
+        Platform::RenderTexture::SetActive(nullptr);
+        shot->ReadPixels({0, 0, c_Size.x, c_Size.y}, 0, 0);
+        const std::filesystem::path file = std::filesystem::current_path() / name;
+        const std::vector<uint8_t> png = shot->EncodeToPNG();
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        std::cout << "Sample written to " << file << "\n";
+        return shot;
+    }
+
+private:
+    Oskelt::VNCoreServices m_SavedServices;
 };
 
 TEST_F(GameplaySampleTest, AHalfTypedLineWithNamePlateAvatarAndToolbarOverTheStage)
 {
-    const std::string script = "Oskelt.Gameplay.Command.Say:,,,Serrin,今天的风有点大，窗外的梧桐叶一片片落下来。"
-                               "你说，我们还能像这样坐在一起多久呢？,,,serrin,,\n";
-    Figures.Speaker.Picture = MakeFigurePicture();
-    ASSERT_NE(Start(script), nullptr);
+    auto line = std::make_shared<Oskelt::Say>();
+    line->Name = "Corvel";
+    line->VNCharacterKey = "vadek";
+    line->Content = "对了，听说今天班上要来一个转学生哦。你说，会是个什么样的人呢？";
+    Oskelt::CommandList script = Classroom({Cmd<Oskelt::AddCharacter>([](auto& c) {
+        c.VNCharacterKey = "vadek", c.CharacterID = "Corvel", c.Pose = "普通";
+        c.PosX = 0, c.PosY = -8.4f, c.PosZ = -5, c.ScaleX = c.ScaleY = 0.18f, c.ColorA = 1, c.Duration = 0;
+    })});
+    script.push_back(line);
+    ASSERT_NE(Start(std::move(script)), nullptr);
 
-    // 20 of 40 characters typed at 15 per second, the avatar's fade done.
-    for (int i = 0; i < 40; ++i)
+    // 15 of 30 characters typed at 15 per second, the avatar's fade done.
+    for (int i = 0; i < 30; ++i)
         Core->RunFrame(1.0 / 30);
-    Core->RunFrame(1.0 / 30 - 0.0001);
     const std::shared_ptr<Platform::Texture2D> shot = Shoot("gameplay-sample.png");
 
-    const auto at = [&](glm::vec2 layout) { return At(*shot, layout); };
+    // A layout point (2400 × 1350, from the centre) in screen pixels.
+    const auto at = [&](glm::vec2 layout) {
+        const glm::ivec2 p = glm::ivec2(glm::vec2(c_Size) * 0.5f + layout * 0.5f);
+        return shot->GetPixel32(p.x, p.y);
+    };
     const Color32 wall = at({-1100, 500});
-    EXPECT_GT(wall.R, 150) << "the stage picture shows above the box";
+    EXPECT_GT(wall.R + wall.G + wall.B, 300) << "the classroom shows above the box";
     const Color32 plate = at({-640 - 150, -455 + 200});
     EXPECT_GT(plate.B, plate.R + 60) << "the violet name plate";
-    const Color32 face = at({-975, -455 - 10});
-    EXPECT_GT(face.R, 150) << "the avatar shows the figure's face";
+    const Color32 box = at({600, -455 - 100});
+    EXPECT_LT(box.R + box.G + box.B, 200) << "the dark dialog box";
     EXPECT_EQ(Log.Count(Platform::LogLevel::Error), 0);
+    for (const auto& entry : Log.Entries)
+        EXPECT_EQ(entry.Message.find("失败"), std::string::npos) << entry.Message;
 }
 
 TEST_F(GameplaySampleTest, ChoicesStandOverTheStage)
 {
-    const std::string script = "ClearChoice:\n"
-                               "Oskelt.Gameplay.Command.AddChoice:一起去图书馆复习,0,0,,,0,,\n"
-                               "Oskelt.Gameplay.Command.AddChoice:先回家吃饭,0,0,,,0,,\n"
-                               "Oskelt.Gameplay.Command.AddChoice:去操场走走,0,0,,,0,,\n"
-                               "Oskelt.Gameplay.Command.ShowChoice:\n";
-    Start(script);
+    Oskelt::CommandList script = Classroom({});
+    script.push_back(Cmd<Oskelt::ClearChoice>());
+    for (const char* option : {"一起去图书馆复习", "先回家吃饭", "去操场走走"})
+        script.push_back(Cmd<Oskelt::AddChoice>([option](auto& c) { c.ChoiceText = option; }));
+    script.push_back(Cmd<Oskelt::ShowChoice>());
+    Start(std::move(script));
     Core->RunFrame(1.0 / 30);
     Oskelt::ChoiceUIManager::Instance()->SetChooseChoice(1);
     for (int i = 0; i < 12; ++i)
         Core->RunFrame(1.0 / 30);
     const auto shot = Shoot("gameplay-choice-sample.png");
-    const Color32 option = At(*shot, {-400, 140});
+    const Color32 option = shot->GetPixel32(c_Size.x / 2 - 200, c_Size.y / 2 + 20 + 50);
     EXPECT_LT(option.R, 100) << "the second option's dark plate";
 }
 

@@ -63,7 +63,7 @@ TEST_F(GameplaySceneTest, ACoverHoldsFourSecondsFadesInTheFifthAndTheStoryGoesOn
     AddScript("T", c_Cover + SayLine("", "开学了。"));
     StartWith("T");
     EXPECT_TRUE(Cover().ActiveSelf());
-    EXPECT_EQ(Cover().GetTransform().GetChild(3)->GetGameObject().GetComponent<Platform::Text>()->GetText(), "入学");
+    EXPECT_EQ(FindObject("GameplayCanvas/EpisodeCover/Name")->GetComponent<Platform::Text>()->GetText(), "入学");
     Run(3.9);
     EXPECT_FLOAT_EQ(CoverAlpha(), 1.0f);
     Run(0.6);
@@ -196,3 +196,26 @@ TEST_F(GameplaySceneTest, EveryBoxAndOptionFollowsAChangeOfTheUserFont)
 }
 
 }  // namespace
+
+TEST_F(GameplaySceneTest, EveryPictureTheScreensNameIsInThePackage)
+{
+    // The scene and its panels look their pictures up while they are built; the choice buttons
+    // when the first choice is shown.
+    AddScript("Choice", c_Choice);
+    StartWith("Choice");
+    ASSERT_FALSE(ShownItems().empty());
+    for (const auto& entry : Log.Entries)
+        EXPECT_EQ(entry.Message.find("加载 UI/"), std::string::npos) << entry.Message;
+
+    const auto hasPicture = [](const std::string& path) {
+        Platform::GameObject* object = FindObject(path);
+        return object != nullptr && object->GetComponent<Platform::Image>()->GetSprite() != nullptr;
+    };
+    for (const char* path :
+         {"GameplayCanvas/DialogBox/BackGround", "GameplayCanvas/DialogBox/NamePlate", "GameplayCanvas/DialogBox/Content/ClickToContinue",
+          "GameplayCanvas/Toolbar/SkipButton/Icon", "GameplayCanvas/Toolbar/ExitButton/Icon", "GameplayCanvas/ButtonEffect",
+          "GameplayCanvas/EpisodeCover/Frame"})
+        EXPECT_TRUE(hasPicture(path)) << path;
+    Platform::GameObject& item = ShownItems().front()->GetGameObject();
+    EXPECT_NE(item.GetComponent<Platform::Image>()->GetSprite(), nullptr);
+}
