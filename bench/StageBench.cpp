@@ -6,7 +6,7 @@
 //   StageFrame/GlCrossFade        the same during a background cross-fade
 // Each run also reports the process's peak resident memory so far (PeakMiB; run one benchmark
 // alone with --benchmark_filter for its own figure) and, for GL, the peak before the stage was
-// built (WindowMiB: the window, the context and the driver). Backgrounds are 2400 by 1350
+// built (WindowMiB: the window, the context and the driver). Backgrounds are 3840 by 2160
 // pictures unless OSKELT_BENCH_BACKGROUND_WIDTH asks for another width (16:9).
 
 #include <benchmark/benchmark.h>
@@ -75,7 +75,7 @@ public:
     static int BackgroundWidth()
     {
         const char* wanted = std::getenv("OSKELT_BENCH_BACKGROUND_WIDTH");
-        return wanted != nullptr ? std::max(16, std::atoi(wanted)) : 2400;
+        return wanted != nullptr ? std::max(16, std::atoi(wanted)) : 3840;
     }
 
 private:
