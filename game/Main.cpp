@@ -15,6 +15,7 @@
 #include "platform/App/AppFolders.h"
 #include "platform/App/Application.h"
 #include "platform/App/MainLoop.h"
+#include "platform/App/MemoryPolicy.h"
 #include "platform/App/Window.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Log.h"
@@ -76,6 +77,7 @@ void RunGame(const Oskelt::CommandLineOptions& options)
 
 int main(int argc, char** argv)
 {
+    Platform::MemoryPolicy::ReturnLargeBlocksToSystem();
     Oskelt::CommandLineOptions options;
     try {
         options = Oskelt::ParseCommandLine(std::span<const char* const>(argv + 1, static_cast<size_t>(argc - 1)));
