@@ -1,6 +1,7 @@
 // The first episode's classroom with the generated art and the episode's own numbers: the wide
 // shot must be background to every edge, and the two-figure shot that follows is written to
-// "episode01-classroom-sample.png" for a person to look at.
+// "episode01-classroom-sample.png" for a person to look at; so is a close-up scene
+// ("episode01-closeup-sample.png").
 
 #include "tests/game/VNCore/SceneSystem/StageCommandsSupport.h"
 #include "tests/game/VNCore/SceneSystem/StageTestSupport.h"
@@ -76,6 +77,14 @@ TEST_F(EpisodeFrameSampleTest, TheClassroomFramesTwoFiguresFromTheHipsUp)
     const auto pixels = ReadScreen();
     const Platform::Color32 top = At(pixels, Screen.x / 2, Screen.y - 4);
     EXPECT_GT(top.R + top.G + top.B, 60);
+}
+
+TEST_F(EpisodeFrameSampleTest, ACloseUpSceneFillsTheViewWithItsPicture)
+{
+    Stage->Play(Opening("cg", "cg_vadek_1", "cg"));
+    Stage->Frames(2.0 / 60);
+    WriteScreen(std::filesystem::current_path() / "episode01-closeup-sample.png");
+    EXPECT_GT(DarkestEdge(), 40) << "the close-up shows black at its edge";
 }
 
 }  // namespace
