@@ -4,9 +4,10 @@
 //   StageFrame/Recording          the stage's CPU work of one frame (recording device)
 //   StageFrame/Gl                 one frame on the software renderer at 1920 by 1080, nothing changing
 //   StageFrame/GlCrossFade        the same during a background cross-fade
-// Each run also reports the process's peak resident memory so far (PeakMiB; run one benchmark
+// GL runs also report the CPU time of a frame summed over all threads (AllThreadsCpuMs), which a
+// loaded machine changes less than the wall time. Each run also reports the process's peak resident memory so far (PeakMiB; run one benchmark
 // alone with --benchmark_filter for its own figure) and, for GL, the peak before the stage was
-// built (WindowMiB: the window, the context and the driver). Backgrounds are 2400 by 1350
+// built (WindowMiB: the window, the context and the driver). Backgrounds are 3840 by 2160
 // pictures unless OSKELT_BENCH_BACKGROUND_WIDTH asks for another width (16:9).
 
 #include <benchmark/benchmark.h>
@@ -36,6 +37,7 @@
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "game/VNCore/SceneSystem/VNSceneManager.h"
 #include "game/VNCore/VNCore.h"
+#include "platform/App/MemoryPolicy.h"
 #include "platform/App/Window.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Core/GameObject.h"
@@ -75,7 +77,7 @@ public:
     static int BackgroundWidth()
     {
         const char* wanted = std::getenv("OSKELT_BENCH_BACKGROUND_WIDTH");
-        return wanted != nullptr ? std::max(16, std::atoi(wanted)) : 2400;
+        return wanted != nullptr ? std::max(16, std::atoi(wanted)) : 3840;
     }
 
 private:
@@ -188,6 +190,15 @@ double PeakMiB()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// CPU time of the whole process (every thread: the software renderer draws on several) so far.
+double ProcessCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void ReadOnePixel()
 {
     Platform::RenderTexture::SetActive(nullptr);
@@ -227,10 +238,12 @@ void StageFrameGl(benchmark::State& state, bool crossFade)
                 c.VNSceneKey = "main", c.VNBackGroundKey = "bg", c.FilePath = "e", c.Duration = 10, c.IsAsync = true;
             }));
         StageRig rig({1920, 1080}, extra);
+        const double cpuBefore = ProcessCpuMs();
         for (auto _ : state) {
             rig.Runtime.RunFrame(1.0 / 60);
             ReadOnePixel();
         }
+        state.counters["AllThreadsCpuMs"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
         state.counters["PeakMiB"] = PeakMiB();
         state.counters["WindowMiB"] = windowMiB;
         state.counters["MainCameraDraws"] =
@@ -245,4 +258,12 @@ BENCHMARK_CAPTURE(StageFrameGl, CrossFade, true)->Name("StageFrame/GlCrossFade")
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // As the game does, so that the peak counts what it would.
+    Platform::MemoryPolicy::ReturnLargeBlocksToSystem();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

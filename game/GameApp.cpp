@@ -6,6 +6,7 @@
 #include "game/Managers/GameServices.h"
 #include "game/UI/Common/GameplayLink.h"
 #include "game/UI/Scene/ShellScenes.h"
+#include "platform/App/MemoryPolicy.h"
 #include "platform/App/AppFolders.h"
 #include "platform/App/Application.h"
 #include "platform/App/MainLoop.h"
@@ -25,6 +26,7 @@ namespace Oskelt {
 
 void RunGame(const CommandLineOptions& options, const GameDriver& driver)
 {
+    Platform::MemoryPolicy::ReturnLargeBlocksToSystem();
     if (options.DataDir)
         Platform::AppFolders::SetPersistentDataPath(*options.DataDir);
     // Creates the folder now, so that one that cannot be made is reported before the window opens.

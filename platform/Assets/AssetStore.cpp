@@ -227,6 +227,11 @@ void AssetStore::UnloadUnused()
     }
 }
 
+void AssetStore::UnloadErased(std::type_index type, std::string_view path)
+{
+    m_Impl->Cache.erase(CacheKey{type, std::string(path)});
+}
+
 size_t AssetStore::CachedCount() const { return m_Impl->Cache.size(); }
 
 FileReadRequest AssetStore::ReadFileAsync(std::filesystem::path file)

@@ -79,6 +79,9 @@ public:
 
     /// Drops every cached asset that nothing outside the cache holds any more.
     void UnloadUnused();
+    /// Drops the cached T at `path`, if any; whoever holds it keeps it, the next load reads it anew.
+    template <class T>
+    void Unload(std::string_view path) { UnloadErased(typeid(T), path); }
     /// How many typed assets the cache holds.
     size_t CachedCount() const;
 
@@ -90,6 +93,7 @@ private:
 
     void RegisterErased(std::type_index type, AssetKind kind, ErasedPrepare prepare, ErasedFinish finish);
     AssetKind LoaderKind(std::type_index type, const char* typeName) const;
+    void UnloadErased(std::type_index type, std::string_view path);
     std::shared_ptr<void> LoadErased(std::type_index type, const char* typeName, std::string_view path);
     std::shared_ptr<Detail::AsyncLoadState> LoadAsyncErased(std::type_index type, const char* typeName,
                                                             std::string_view path);

@@ -68,7 +68,8 @@ Canvas PaintBackground(const ArtEntry& entry, TextPainter& text)
 Canvas PaintBlend(const ArtEntry& entry)
 {
     const TimeOfDay light = LightOf(entry);
-    Canvas canvas(std::max(8, entry.Width / 5), std::max(8, entry.Height / 5));
+    // A smooth light wash: an eighth of the picture is plenty for the small multiply pass.
+    Canvas canvas(std::max(8, entry.Width / 8), std::max(8, entry.Height / 8));
     canvas.Fill(Paint::Linear({0, 0}, {0, static_cast<float>(canvas.Height())}, light.CharacterTop, light.CharacterBottom));
     return canvas;
 }

@@ -108,7 +108,11 @@ const std::vector<std::string>& KnownKinds()
 
 std::pair<int, int> DefaultSize(const std::string& kind)
 {
-    if (kind == "background" || kind == "cg" || kind == "splash")
+    // Stage pictures at 3840 × 2160 (38.4 × 21.6 units at 100 per unit): at the episodes' scale 0.5
+    // they are 19.2 × 10.8 units and fill the standard camera's view of the stage.
+    if (kind == "background" || kind == "cg")
+        return {3840, 2160};
+    if (kind == "splash")
         return {2400, 1350};
     if (kind == "pose")
         return {1200, 2400};

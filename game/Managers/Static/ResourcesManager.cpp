@@ -1,12 +1,15 @@
 #include "game/Managers/Static/ResourcesManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
 #include "game/VNCore/SharedData/Character/CharacterData.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Core/Log.h"
+#include "platform/Render/Graphics.h"
+#include "platform/Render/RenderTexture.h"
 #include "platform/Render/Sprite.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/Render/TextureAssets.h"
@@ -37,6 +40,27 @@ void WarnMiss(const std::string& path)
 void NoteReason(const std::string& path, const std::exception& error)
 {
     Platform::Log::Info(path + ": " + error.what());
+}
+
+bool IsBackGround(const std::string& path)
+{
+    return path.starts_with("BackGround/") && !path.ends_with("_Blend");
+}
+
+// The background at c_BackGroundScale, measuring as many world units as the full picture. The
+// full-size texture goes from the package's cache too, so nothing holds it any more.
+std::shared_ptr<Platform::Sprite> ReducedBackGround(const std::string& path,
+                                                    const std::shared_ptr<Platform::Texture2D>& texture,
+                                                    Platform::AssetStore& package)
+{
+    const float scale = ResourcesManager::c_BackGroundScale;
+    const int width = std::max(1, static_cast<int>(std::lround(texture->Width() * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(texture->Height() * scale)));
+    auto reduced = std::make_shared<Platform::RenderTexture>(width, height);
+    reduced->Name = path;
+    Platform::Graphics::Blit(texture.get(), reduced.get());
+    package.Unload<Platform::Texture2D>(path);
+    return Platform::Sprite::Create(std::move(reduced), 100.0f * static_cast<float>(width) / texture->Width());
 }
 
 }  // namespace
@@ -78,7 +102,7 @@ std::shared_ptr<Platform::Sprite> ResourcesManager::CacheResult(const std::strin
 {
     std::shared_ptr<Platform::Sprite> sprite;
     if (texture) {
-        sprite = Platform::Sprite::Create(texture);
+        sprite = IsBackGround(path) ? ReducedBackGround(path, texture, Package()) : Platform::Sprite::Create(texture);
         sprite->Name = path;
     }
     m_SpriteCache.insert_or_assign(path, sprite);

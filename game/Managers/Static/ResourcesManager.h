@@ -8,6 +8,10 @@
 // A picture that is missing or cannot be decoded is cached as a miss: one warning
 // "加载 <path> 失败", and none from then on until ClearCache(). Paths are exact, case-sensitive
 // text. Main thread only.
+//
+// Backgrounds ("BackGround/…", not their "_Blend" companions) are kept at c_BackGroundScale of
+// their pixel size, with their size in world units unchanged: the stage only ever shows them
+// through a copy at that scale, so the full-size picture would be memory spent for nothing.
 
 #include <memory>
 #include <string>
@@ -30,6 +34,8 @@ class ResourcesManager {
 public:
     /// The most background loads in flight at once.
     static constexpr int c_MaxLoadCount = 4;
+    /// The scale at which background pictures are kept (the stage's reduced copy).
+    static constexpr float c_BackGroundScale = 0.6f;
 
     /// One announced picture: waiting until StartLoad(), then in flight.
     class LoadRequest {

@@ -3,16 +3,36 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Managers/Static/ResourcesManager.h"
 #include "game/Plugins/Kalm/KalmCore.h"
 #include "platform/Render/Graphics.h"
 #include "platform/Render/RenderTexture.h"
+#include "platform/Render/Texture.h"
 
 namespace Oskelt {
 
+// Backgrounds are kept at the copy's scale, so the copy reads them pixel for pixel.
+static_assert(ResourcesManager::c_BackGroundScale == ReducedCopy::c_DownSample);
+
+namespace {
+
+glm::ivec2 CopySize(int width, int height)
+{
+    return {std::max(1, static_cast<int>(std::lround(width * ReducedCopy::c_DownSample))),
+            std::max(1, static_cast<int>(std::lround(height * ReducedCopy::c_DownSample)))};
+}
+
+}  // namespace
+
+bool ReducedCopy::IsCopySized(const Platform::Texture& picture, int width, int height)
+{
+    return glm::ivec2(picture.Width(), picture.Height()) == CopySize(width, height);
+}
+
 bool ReducedCopy::Fit(std::shared_ptr<Platform::RenderTexture>& texture, int width, int height)
 {
-    const int copyWidth = std::max(1, static_cast<int>(std::lround(width * c_DownSample)));
-    const int copyHeight = std::max(1, static_cast<int>(std::lround(height * c_DownSample)));
+    const glm::ivec2 size = CopySize(width, height);
+    const int copyWidth = size.x, copyHeight = size.y;
     if (texture && texture->Width() == copyWidth && texture->Height() == copyHeight)
         return false;
     texture = std::make_shared<Platform::RenderTexture>(copyWidth, copyHeight);
@@ -23,7 +43,7 @@ void ReducedCopy::Draw(const Platform::Texture* source, const std::shared_ptr<Pl
                        float blur, glm::vec2 scale, glm::vec2 offset)
 {
     Platform::Graphics::Blit(source, texture.get(), scale, offset);
-    if (blur > 0.001f)
+    if (NeedsBlur(blur))
         KalmCore::Blur(texture, texture, blur * c_DownSample, c_BlurIterations, KalmCore::BlurKernelSize::Medium);
 }
 

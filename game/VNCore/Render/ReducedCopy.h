@@ -23,6 +23,10 @@ public:
     /// Makes `texture` a render texture of `width` × `height` scaled by 0.6 (each to the nearest
     /// pixel) unless it is one already; true when it was made anew.
     static bool Fit(std::shared_ptr<Platform::RenderTexture>& texture, int width, int height);
+    /// True when a blur of `blur` changes the copy (above 0.001).
+    static bool NeedsBlur(float blur) { return blur > 0.001f; }
+    /// True when `picture` already has the size of the copy of a `width` × `height` picture.
+    static bool IsCopySized(const Platform::Texture& picture, int width, int height);
     /// Draws `source` into `texture` reading uv × scale + offset, then blurs it in place by
     /// `blur` × 0.6 when `blur` is above 0.001.
     static void Draw(const Platform::Texture* source, const std::shared_ptr<Platform::RenderTexture>& texture,

@@ -171,8 +171,10 @@ Platform::GameObject* BuildPictureScene(const char* name, const char* picture, P
     Platform::GameObject* scene = BuildScene(name, parent);
     BuildCamera("camera", &scene->GetTransform());
     Platform::GameObject* image = BuildImage("人", &scene->GetTransform());
-    // A 1920 × 1080 picture at z 0.6 just fills a 50-degree view from z -11.
+    // A 3840 × 2160 close-up at half scale (19.2 × 10.8 units) and z 0.6 just fills a 50-degree
+    // view from z -11, as a background does.
     image->GetTransform().SetLocalPosition({0, 0, 0.6f});
+    image->GetTransform().SetLocalScale(glm::vec3(0.5f));
     image->GetComponent<Platform::SpriteRenderer>()->SetSprite(ResourcesManager::GetSprite(picture));
     return scene;
 }

@@ -5,10 +5,7 @@
 //
 // Stage geometry (world units, 100 pixels per unit): a scene's camera stands at z -11 looking
 // along +z with a field of view of 50 degrees, so a background at z 0 and scale 0.5 fills the
-// view from a picture of 3840 × 2160 pixels. A figure is drawn at 2.5 times its pose texture's size
-// at 100 pixels per unit (its origin at the bottom edge): at scale 0.18 and y -8.4 in front of
-// the background (z -5) a 2400-pixel figure shows from the hips up, and one at scale 1 and
-// y -44.6 behind it (z 22) frames the same way.
+// view (18.2 × 10.3 units there) from a picture of 3840 × 2160 pixels (19.2 × 10.8 units).
 
 #include <string>
 #include <vector>
@@ -22,6 +19,11 @@ public:
     /// A template camera's field of view.
     static constexpr float c_FieldOfView = 50;
     /// The scale between a figure's pose texture (at 100 pixels per unit) and the figure.
+    /// The episodes stage figures two ways and 2.5 makes both frame alike: a 2400-pixel pose is
+    /// 24 × 2.5 = 60 units tall, so at scale 1 and y -44.6 behind the background (z 22, 33 units
+    /// from the camera, where the view reaches y 15.4) its head meets the top edge, and at scale
+    /// 0.18 and y -8.4 in front of it (z -5, the view reaching y 2.8) it is 10.8 units tall with
+    /// its head just inside the top edge and shows from the hips up.
     static constexpr float c_FigureScale = 2.5f;
 
     /// Registers every template (again: replaces them).

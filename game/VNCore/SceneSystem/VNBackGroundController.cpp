@@ -117,14 +117,22 @@ void VNBackGroundController::UpdateQuad()
     const glm::vec2 size = m_CurrentSprite->Size() * 100.0f;
     const int width = static_cast<int>(std::ceil(size.x - 1e-3f));
     const int height = static_cast<int>(std::ceil(size.y - 1e-3f));
-    const bool sizeChanged = ReducedCopy::Fit(m_SpriteTexture, width, height);
-    if (sizeChanged || m_CopiedSprite != m_CurrentSprite || m_CopiedBlur != m_BlurSize) {
-        ReducedCopy::Draw(m_CurrentSprite->GetTexture().get(), m_SpriteTexture, m_BlurSize);
-        m_CopiedSprite = m_CurrentSprite;
-        m_CopiedBlur = m_BlurSize;
-        ++m_CopyRedraws;
+    const std::shared_ptr<Platform::Texture>& picture = m_CurrentSprite->GetTexture();
+    if (!ReducedCopy::NeedsBlur(m_BlurSize) && picture && ReducedCopy::IsCopySized(*picture, width, height)) {
+        // A picture kept at the copy's scale (the sprite cache keeps backgrounds so) is, unblurred,
+        // exactly what the copy would hold: show it and keep no second texture of it.
+        m_SpriteTexture.reset();
+        CurrentRenderer->Texture = picture;
+    } else {
+        const bool sizeChanged = ReducedCopy::Fit(m_SpriteTexture, width, height);
+        if (sizeChanged || m_CopiedSprite != m_CurrentSprite || m_CopiedBlur != m_BlurSize) {
+            ReducedCopy::Draw(picture.get(), m_SpriteTexture, m_BlurSize);
+            m_CopiedSprite = m_CurrentSprite;
+            m_CopiedBlur = m_BlurSize;
+            ++m_CopyRedraws;
+        }
+        CurrentRenderer->Texture = m_SpriteTexture;
     }
-    CurrentRenderer->Texture = m_SpriteTexture;
     CurrentRenderer->Size = glm::vec2(width, height);
     CurrentRenderer->UpdateMesh();
     CurrentRenderer->UpdateMaterialProperties();

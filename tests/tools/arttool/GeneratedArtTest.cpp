@@ -60,8 +60,8 @@ TEST_F(GeneratedArtTest, BackgroundsAreOpaqueDetailedScenesAtSixteenByNine)
 {
     for (const char* path : {"BackGround/教室/早", "BackGround/公交站台/L3-夜晚开灯", "BackGround/电影院/电影院"}) {
         const Platform::PngImage image = Decode(path);
-        EXPECT_EQ(image.Width, 2400) << path;
-        EXPECT_EQ(image.Height, 1350) << path;
+        EXPECT_EQ(image.Width, 3840) << path;
+        EXPECT_EQ(image.Height, 2160) << path;
         int opaque = 0, samples = 0;
         double sum = 0, sumSquares = 0;
         for (int y = 0; y < image.Height; y += 37)

@@ -215,8 +215,8 @@ void BuildGameplayScene()
     Platform::Image* sundrelShade = MakeImage("Shade", sundrelRoot, {0, 0}, {0, 0}, {0.02f, 0.02f, 0.05f, 0.92f});
     sundrelShade->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
     sundrelShade->SetRaycastTarget(false);
+    // Unscaled: an overlay output shrinks itself to nine tenths, so the shade shows round its edge.
     Platform::RectTransform* sundrelOutput = MakeRect("SundrelOutput", sundrelRoot, {0, 0}, c_Reference);
-    sundrelOutput->SetLocalScale({0.9f, 0.9f, 1.0f});
     MakeRect("Backdrop", sundrelOutput, {0, 0}, c_Reference);
     DialogBoxController* sundrelBox = BuildDialogBox(sundrelRoot, "SundrelDialogBox");
 

@@ -80,7 +80,7 @@ TEST_F(Resources, AnnouncedPicturesLoadFourAtATimeInAnnouncementOrder)
 {
     Paths paths;
     for (int i = 0; i < 10; ++i) {
-        paths.push_back("BackGround/图" + std::to_string(i));
+        paths.push_back("Image/图" + std::to_string(i));
         AddPicture(paths.back(), i + 1);
         ResourcesManager::PreloadSprite(paths.back());
     }
@@ -173,6 +173,20 @@ TEST_F(Resources, MissingAndDamagedPicturesAreCachedMissesWithOneWarning)
     ResourcesManager::ClearCache();
     AddPicture("Image/missing", 2);
     ASSERT_NE(ResourcesManager::GetSprite("Image/missing"), nullptr);
+}
+
+TEST_F(Resources, ABackGroundIsKeptAtThreeFifthsMeasuringAsBeforeAndItsCompanionAsItIs)
+{
+    AddPicture("BackGround/教室/早", 100);
+    AddPicture("BackGround/教室/早_Blend", 10);
+    const auto picture = ResourcesManager::GetSprite("BackGround/教室/早");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetTexture()->Width(), 60);
+    EXPECT_FLOAT_EQ(picture->Size().x, 1.0f);  // 100 pixels wide at 100 per unit
+    EXPECT_EQ(picture->Name, "BackGround/教室/早");
+    EXPECT_EQ(ResourcesManager::GetSprite("BackGround/教室/早_Blend")->GetTexture()->Width(), 10);
+    // The full-size picture is held by nothing, the package's cache included.
+    EXPECT_EQ(Store.CachedCount(), 1u);
 }
 
 TEST_F(Resources, ClearCacheAbandonsLoadsInFlightAndUnloadsUnusedPictures)

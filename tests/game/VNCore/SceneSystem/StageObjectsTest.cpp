@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(StageObjectsTest, ABackGroundShowsAReducedCopyRedrawnOnlyWhenItsPictureOrBlurChanges)
+TEST_F(StageObjectsTest, ABackGroundShowsItsReducedPictureAndABlurredCopyRedrawnOnlyWhenItsBlurChanges)
 {
     PlayStage({Cmd<ModifyBackGround>([](auto& c) {
         c.VNBackGroundKey = "bg";
@@ -76,23 +76,31 @@ TEST_F(StageObjectsTest, ABackGroundShowsAReducedCopyRedrawnOnlyWhenItsPictureOr
     })});
     VNBackGroundController& bg = Bg();
     Stage->Frames(3.0 / 60);
-    ASSERT_TRUE(bg.SpriteTexture());
-    EXPECT_EQ(bg.SpriteTexture()->Width(), 1152);
-    EXPECT_EQ(bg.SpriteTexture()->Height(), 648);
+    // The sprite cache keeps the 1920 × 1080 picture at the copy's scale, measuring as before;
+    // unblurred, the quad shows it as it is.
+    const std::shared_ptr<Platform::Texture> picture = bg.CurrentSprite()->GetTexture();
+    EXPECT_EQ(glm::ivec2(picture->Width(), picture->Height()), glm::ivec2(1152, 648));
+    EXPECT_EQ(bg.CurrentSprite()->Size(), glm::vec2(19.2f, 10.8f));
     EXPECT_EQ(bg.CurrentRenderer->Size, glm::vec2(1920, 1080));
-    EXPECT_EQ(bg.CopyRedrawCount(), 1);
+    EXPECT_EQ(bg.CurrentRenderer->Texture, picture);
+    EXPECT_FALSE(bg.SpriteTexture());
+    EXPECT_EQ(bg.CopyRedrawCount(), 0);
     // Its companion is what the multiply pass draws; without one, the picture itself.
-    EXPECT_EQ(bg.CurrentRenderer->PropertyBlock->GetTexture(ShaderKeywords::ScreenProjTextureShaderID),
-              bg.CurrentSprite()->GetTexture());
+    EXPECT_EQ(bg.CurrentRenderer->PropertyBlock->GetTexture(ShaderKeywords::ScreenProjTextureShaderID), picture);
 
     const int blurPasses = Device.Count(Platform::RecordedCallKind::Draw);
     bg.SetBlur(1, 0, 1, -999);
     Stage->Frames(2.0 / 60);
-    EXPECT_EQ(bg.CopyRedrawCount(), 2);
+    EXPECT_EQ(bg.CopyRedrawCount(), 1);
+    ASSERT_TRUE(bg.SpriteTexture());
+    EXPECT_EQ(glm::ivec2(bg.SpriteTexture()->Width(), bg.SpriteTexture()->Height()), glm::ivec2(1152, 648));
+    EXPECT_EQ(bg.CurrentRenderer->Texture, bg.SpriteTexture());
     EXPECT_GT(Device.Count(Platform::RecordedCallKind::Draw), blurPasses);
     bg.SetBlur(0.001f, 0, 1, -999);
     Stage->Frames(1.0 / 60);
-    EXPECT_EQ(bg.CopyRedrawCount(), 3);
+    EXPECT_EQ(bg.CopyRedrawCount(), 1);
+    EXPECT_EQ(bg.CurrentRenderer->Texture, picture);
+    EXPECT_FALSE(bg.SpriteTexture());
 }
 
 TEST_F(StageObjectsTest, ABackGroundCrossFadeEndsWithTheNewPictureAndItsCompanion)

@@ -9,6 +9,9 @@
 #include "game/UI/Scene/GameplayScene/Choice/ChoiceUIManager.h"
 #include "game/UI/Scene/GameplayScene/GameplayTestSupport.h"
 #include "game/UI/Scene/GameplayScene/SundrelManager.h"
+#include "game/VNCore/SceneSystem/OutputController.h"
+#include "game/VNCore/SceneSystem/OutputManager.h"
+#include "game/VNCore/SceneSystem/StageServices.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Text/FontAsset.h"
 #include "platform/UI/CanvasGroup.h"
@@ -179,6 +182,20 @@ TEST_F(GameplaySceneTest, TheClickMarkerBlinksAfterTheTextWhileTheStoryWaitsAndT
     EXPECT_EQ(overlayBox->ContentText->GetText(), "");
     ClickAt();
     EXPECT_EQ(box->ContentText->GetText(), "第三句。");
+}
+
+TEST_F(GameplaySceneTest, AnOverlayOutputShowsAtNineTenthsOfTheStorysSize)
+{
+    Oskelt::StageServices::Register();
+    AddScript("T", "Oskelt.Gameplay.Command.AddOutput:main,,,,\n"
+                   "Oskelt.Gameplay.Command.AddOutput:o,,,True,\n" +
+                       SayLine("", "开学了。"));
+    StartWith("T");
+    Frame();
+    Oskelt::OutputManager& outputs = Oskelt::StageServices::Outputs(Engine());
+    const float story = outputs.GetOutput("main").TransformCache().LossyScale().x;
+    ASSERT_GT(story, 0.0f);
+    EXPECT_NEAR(outputs.GetOutput("o").TransformCache().LossyScale().x / story, 0.9f, 1e-5f);
 }
 
 TEST_F(GameplaySceneTest, EveryBoxAndOptionFollowsAChangeOfTheUserFont)
