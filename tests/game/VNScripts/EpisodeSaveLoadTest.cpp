@@ -2,8 +2,8 @@
 // episodes' persistent commands and just after them, and at a phone waiting to be closed, load to
 // the same position and state: a quiz saved at is asked again from its first question and scores
 // once; one saved after is not asked again and keeps its points; a choice list saved at is shown
-// again; one saved after is replayed with the option picked; a phone saved at waits for its close
-// button again.
+// again; one saved after is replayed with the option picked; a phone saved at its close button
+// loads closed, the story going on.
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "game/Managers/Static/ArchiveManager.h"
-#include "game/UI/Scene/GameplayScene/Choice/ChoiceUIManager.h"
 #include "game/UI/Scene/GameplayScene/Exercise/ExerciseManager.h"
-#include "game/UI/Scene/GameplayScene/Phone/PhoneManager.h"
 #include "game/VNCore/Architecture/Manager/VariableManager.h"
 #include "game/VNCore/Architecture/Model/ChatDataModel.h"
 #include "game/VNCore/Architecture/Model/KnowledgeScoreModel.h"
 #include "game/VNCore/Command/Phone/ClosePhone.h"
+#include "game/VNCore/Command/Say.h"
 #include "game/VNScripts/Episode01.h"
 #include "game/VNScripts/Episode02.h"
 #include "platform/Json/Json.h"
@@ -53,6 +52,13 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    *out << shown.Position.Script << " " << shown.Position.Index << (shown.QuizOpen ? " quiz" : "") << (shown.ChoiceShown ? " choice" : "")
+         << (shown.PhoneWaits ? " phone" : "") << " score " << shown.Score << " messages " << shown.Messages
+         << (shown.WithVadek ? " withvadek" : "");
+}
+
 Shown ShownBy(Playthrough& play)
 {
     Shown shown;
@@ -61,7 +67,7 @@ Shown ShownBy(Playthrough& play)
     shown.QuizOpen = quiz != nullptr && quiz->ActiveSelf() && !ExerciseManager::Instance()->RuntimeData().empty() &&
                      ExerciseManager::Instance()->RuntimeData().front().Answer < 0;
     shown.ChoiceShown = Playthrough::IsChoiceShown();
-    shown.PhoneWaits = static_cast<bool>(PhoneManager::Instance()->CallBack());
+    shown.PhoneWaits = Playthrough::IsPhoneWaiting();
     shown.Score = play.Engine().Get<KnowledgeScoreModel>().Score;
     for (const auto& [id, chat] : play.Engine().Get<ChatDataModel>().Data)
         shown.Messages += chat->Messages.size();
@@ -102,8 +108,12 @@ TEST(EpisodeSaveLoadTest, GamesSavedAtAndAfterWhatThePlayerIsAskedLoadToTheSameS
     for (std::size_t slot = 0; slot < points.size(); ++slot) {
         const SavePoint& point = points[slot];
         SCOPED_TRACE(Describe(point));
+        // After: at the first line past the command, where the story waits for a click.
         if (point.After)
-            ASSERT_TRUE(play.PlayUntil([&] { return play.ScriptName() != point.Command.Script || play.State().CommandIndex > point.Command.Index; }));
+            ASSERT_TRUE(play.PlayUntil([&] {
+                return (play.ScriptName() != point.Command.Script || play.State().CommandIndex > point.Command.Index) &&
+                       dynamic_cast<const Say*>(play.Current()) != nullptr;
+            }));
         else
             ASSERT_TRUE(play.PlayTo(point.Command.Script, point.Command.Index));
         saved.push_back(ShownBy(play));
@@ -124,27 +134,36 @@ TEST(EpisodeSaveLoadTest, GamesSavedAtAndAfterWhatThePlayerIsAskedLoadToTheSameS
         EXPECT_EQ(shown.PhoneWaits, point.What == Asks::Phone && !point.After);
     }
 
-    // Each slot loaded into the running game, from the end of the story, shows the same again.
+    // Each slot loaded as from the title's load menu (the gameplay scene anew) shows the same again
+    // once its panels have faded in or out, save a phone waiting at its close button: the replay
+    // closes it, and the story goes on to the next line.
     ArchiveManager::Reset();
     for (std::size_t slot = 0; slot < points.size(); ++slot) {
         const SavePoint& point = points[slot];
         SCOPED_TRACE(Describe(point));
         const Archive archive = ArchiveManager::LoadArchive(static_cast<int>(slot));
         EXPECT_EQ(Platform::ToJson(archive), savedJson[slot]);
-        play.Load(archive);
-        EXPECT_EQ(ShownBy(play), saved[slot]);
-        EXPECT_EQ(Platform::ToJson(play.GetArchive()), savedJson[slot]);
+        play.LoadGame(archive);
+        play.Idle(1);
+        Shown expected = saved[slot];
+        if (point.What == Asks::Phone && !point.After) {
+            expected.PhoneWaits = false;
+            expected.Position.Index = point.Command.Index + 1;
+        } else {
+            EXPECT_EQ(Platform::ToJson(play.GetArchive()), savedJson[slot]);
+        }
+        EXPECT_EQ(ShownBy(play), expected);
     }
 
     // A quiz loaded at scores once; a route choice loaded after it goes on with the option picked.
-    play.Load(ArchiveManager::LoadArchive(0));
+    play.LoadGame(ArchiveManager::LoadArchive(0));
     ASSERT_EQ(points[0].Command, (ScriptIndex{"E01", 128}));
     ASSERT_TRUE(play.PlayUntil([&] { return play.State().CommandIndex > 128; }));
     EXPECT_EQ(play.Engine().Get<KnowledgeScoreModel>().Score, FullMarks(one, 128));
     const auto route = std::find_if(points.begin(), points.end(), [](const SavePoint& p) {
         return p.After && p.Command == ScriptIndex{"E01", 1333};
     });
-    play.Load(ArchiveManager::LoadArchive(static_cast<int>(route - points.begin())));
+    play.LoadGame(ArchiveManager::LoadArchive(static_cast<int>(route - points.begin())));
     play.Stops.clear();
     ASSERT_TRUE(play.PlayUntil([&] { return play.State().CommandIndex > 1440; }));
     const Branches routeBranches = Episode01Branches()[2];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 
 #include "game/Managers/Static/CancelStack.h"
@@ -16,9 +17,40 @@
 #include "game/VNCore/SceneSystem/StageServices.h"
 #include "game/VNCore/SharedData/ExerciseData.h"
 #include "platform/Assets/AssetStore.h"
+#include "platform/Render/Texture2D.h"
 #include "platform/Render/TextureAssets.h"
 
 namespace Oskelt::EpisodeTests {
+
+namespace {
+
+struct PictureSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+// The size in a PNG file's header chunk, which always comes first after the signature.
+std::shared_ptr<PictureSize> ReadPictureSize(std::span<const uint8_t> bytes)
+{
+    if (bytes.size() < 24)
+        throw std::runtime_error("not a PNG file");
+    const auto bigEndian = [&](std::size_t at) {
+        return static_cast<int>(bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]);
+    };
+    return std::make_shared<PictureSize>(PictureSize{bigEndian(16), bigEndian(20)});
+}
+
+// A texture of that size with blank pixels, from one shared buffer of zeros.
+std::shared_ptr<Platform::Texture2D> BlankTexture(PictureSize& size)
+{
+    static std::vector<uint8_t> zeros;
+    const std::size_t bytes = static_cast<std::size_t>(size.Width) * static_cast<std::size_t>(size.Height) * 4;
+    if (zeros.size() < bytes)
+        zeros.resize(bytes);
+    return Platform::Texture2D::FromPremultiplied(size.Width, size.Height, std::span<const uint8_t>(zeros.data(), bytes));
+}
+
+}  // namespace
 
 Playthrough::Playthrough()
 {
@@ -27,6 +59,11 @@ Playthrough::Playthrough()
     Platform::IRenderDevice::SetCurrent(&Device);
     CancelStack::Init();
     Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
+    // The sprite cache gives its store the decoding loader when it first uses it (which clearing
+    // does); the blank one replaces it afterwards.
+    ResourcesManager::UseAssetStore(&m_Pictures);
+    ResourcesManager::ClearCache();
+    m_Pictures.RegisterLoader<Platform::Texture2D, PictureSize>(Platform::AssetKind::Picture, ReadPictureSize, BlankTexture);
     m_SavedServices = VNCoreServices::Defaults();
     StageServices::Register();
     VNCoreServices::Defaults().GetScript = [](const std::string& name) { return ScriptManager::GetScript(name); };
@@ -45,6 +82,7 @@ Playthrough::~Playthrough()
     GameplayManager::Screens.reset();
     GameplayManager::DesktopFolder.clear();
     VNCoreServices::Defaults() = m_SavedServices;
+    ResourcesManager::UseAssetStore(nullptr);
     Platform::Tweens::KillAll();
     Platform::RenderTexturePool::Shared().Trim();
     Platform::IRenderDevice::SetCurrent(nullptr);
@@ -93,6 +131,13 @@ ScriptIndex Playthrough::Position()
     return {ScriptName(), State().CommandIndex};
 }
 
+const CommandBase* Playthrough::Current()
+{
+    const CommandList& list = Engine().Get<ScriptModel>().CommandList;
+    const int index = State().CommandIndex;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
 std::vector<std::string> Playthrough::Errors() const
 {
     std::vector<std::string> errors;
@@ -115,6 +160,12 @@ bool Playthrough::PlayUntil(const std::function<bool()>& stop, int maxFrames)
             return true;
     }
     return false;
+}
+
+void Playthrough::Idle(double seconds)
+{
+    for (double t = 0; t < seconds - 1e-9; t += c_Frame)
+        Core.RunFrame(c_Frame);
 }
 
 bool Playthrough::PlayTo(const std::string& script, int index)
@@ -150,6 +201,13 @@ bool Playthrough::IsChoiceShown()
     return panel != nullptr && panel->ActiveSelf();
 }
 
+bool Playthrough::IsPhoneWaiting()
+{
+    const Platform::GameObject* panel = GameplayTest::FindObject("GameplayCanvas/PhonePanel");
+    const PhoneManager* phone = PhoneManager::Instance();
+    return panel != nullptr && panel->ActiveSelf() && phone != nullptr && phone->CallBack();
+}
+
 void Playthrough::AnswerQuiz()
 {
     if (Platform::GameObject* result = GameplayTest::FindObject("GameplayCanvas/ExerciseResult");
@@ -163,10 +221,7 @@ void Playthrough::AnswerQuiz()
         return;
     const std::vector<ExerciseManager::RuntimeQuestionData>& answers = quiz->RuntimeData();
     const bool unanswered = !answers.empty() && answers.front().Answer < 0;
-    const auto* command = dynamic_cast<const StartExercise*>(
-        State().CommandIndex >= 0 && State().CommandIndex < static_cast<int>(Engine().Get<ScriptModel>().CommandList.size())
-            ? Engine().Get<ScriptModel>().CommandList[static_cast<std::size_t>(State().CommandIndex)].get()
-            : nullptr);
+    const auto* command = dynamic_cast<const StartExercise*>(Current());
     if (!unanswered || command == nullptr)
         return;
     const std::shared_ptr<ExerciseData> data = ExerciseDataObject::Load(command->ExerciseName.ValueOrEmpty());

@@ -4,12 +4,14 @@
 // recording render device (no pixels kept), and a player who answers by themself: a click every
 // frame, the given option at each choice list, the phone's close button as soon as it shows, every
 // quiz question answered right, submitted, and its result closed. Frames are long (the frame
-// clock's longest step), so no wait is waited in real time.
+// clock's longest step), so no wait is waited in real time, and the stage's pictures are blank
+// textures of their files' sizes: nothing is drawn, so nothing need be decoded.
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "game/VNCore/Architecture/__Abstractions__/VNCoreServices.h"
 #include "game/VNCore/SharedData/Archive.h"
 #include "game/VNScripts/IGetCommands.h"
+#include "platform/Assets/AssetStore.h"
 #include "tests/game/Managers/ServicesTestSupport.h"
 
 namespace Oskelt::EpisodeTests {
@@ -29,6 +32,8 @@ struct ScriptIndex {
     int Index = 0;
     auto operator<=>(const ScriptIndex&) const = default;
 };
+
+inline void PrintTo(const ScriptIndex& at, std::ostream* out) { *out << at.Script << " " << at.Index; }
 
 class Playthrough {
 public:
@@ -54,6 +59,8 @@ public:
     bool PlayTo(const std::string& script, int index);
     /// Plays until the story has finished.
     bool PlayToEnd();
+    /// Lets `seconds` pass with the player's hands off: no click, nothing answered.
+    void Idle(double seconds);
 
     /// The options to confirm, one per choice list in the order they are shown; a list shown with
     /// no option left fails the play.
@@ -63,12 +70,16 @@ public:
     const std::string& ScriptName();
     /// The command the story stands at.
     ScriptIndex Position();
+    /// That command (null before the first and past the last).
+    const CommandBase* Current();
     Oskelt::VNCore& Engine() { return Host->Core(); }
     Oskelt::StateModel& State() { return Engine().Get<Oskelt::StateModel>(); }
     /// The position as a saved game would keep it.
     Archive GetArchive() { return Host->GetArchive(); }
     /// Whether a choice list waits for the player.
     static bool IsChoiceShown();
+    /// Whether the phone is up with its close button waiting to be pressed.
+    static bool IsPhoneWaiting();
     /// Error lines logged so far.
     std::vector<std::string> Errors() const;
 
@@ -97,6 +108,8 @@ private:
     void AnswerQuiz();
 
     VNCoreServices m_SavedServices;
+    // The stage's pictures: the package's files, each read as a blank texture of its size.
+    Platform::AssetStore m_Pictures{Platform::AssetStore::Shared().Roots()};
 };
 
 /// The points of the quiz at `quizIndex` answered right throughout.
