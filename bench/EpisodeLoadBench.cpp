@@ -110,6 +110,7 @@ public:
         Runtime.Scenes().LoadSceneNow(c_GameplaySceneName);
         Host = GameplayManager::Instance();
         ShowAllPictures();
+        Host->ResumeGame();
     }
     ~GlGameplay()
     {
@@ -121,10 +122,11 @@ public:
         std::filesystem::remove_all(m_Root, ignored);
     }
 
-    /// Runs frames until no picture waits or loads, then one more, and waits for the GPU;
-    /// returns the frames run.
+    /// With the story held where it was loaded, runs frames until no picture waits or loads,
+    /// then one more, and waits for the GPU; returns the frames run.
     int ShowAllPictures()
     {
+        Host->PauseGame();
         int frames = 0;
         do {
             Runtime.RunFrame(1.0 / 60);
@@ -180,6 +182,7 @@ void EngineLoad(benchmark::State& state, const std::string& script)
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         state.PauseTiming();
         scene.ShowAllPictures();
+        scene.Host->ResumeGame();
         state.ResumeTiming();
     }
     state.counters["Index"] = scene.Host->Core().Get<StateModel>().CommandIndex;
@@ -197,14 +200,15 @@ void FirstFrame(benchmark::State& state, const std::string& script)
         scene.Host->LoadFromArchive(archive);
         frames = scene.ShowAllPictures();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        scene.Host->ResumeGame();
     }
     state.counters["Frames"] = frames;
 }
 
-BENCHMARK_CAPTURE(EngineLoad, E01, "E01")->Name("EpisodeLoad/Engine/E01")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(EngineLoad, E02, "E02")->Name("EpisodeLoad/Engine/E02")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(FirstFrame, E01, "E01")->Name("EpisodeLoad/FirstFrame/E01")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(FirstFrame, E02, "E02")->Name("EpisodeLoad/FirstFrame/E02")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(EngineLoad, E01, "E01")->Name("EpisodeLoad/Engine/E01")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(EngineLoad, E02, "E02")->Name("EpisodeLoad/Engine/E02")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(FirstFrame, E01, "E01")->Name("EpisodeLoad/FirstFrame/E01")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(FirstFrame, E02, "E02")->Name("EpisodeLoad/FirstFrame/E02")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

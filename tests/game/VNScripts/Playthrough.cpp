@@ -247,8 +247,9 @@ void ExpectLinesShown(const Playthrough& play, const std::string& script, const 
 {
     const auto isLine = [&](int i) { return dynamic_cast<const Say*>(list.at(static_cast<std::size_t>(i)).get()) != nullptr; };
     for (int i : taken) {
-        if (isLine(i))
+        if (isLine(i)) {
             EXPECT_TRUE(play.Stops.contains({script, i})) << script << " line " << i << " is not shown";
+        }
     }
     for (int i : skipped)
         EXPECT_FALSE(play.Stops.contains({script, i})) << script << " command " << i << " runs on the other branch";
