@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/VNCore/Command/Phone/AddMessage.h"
 #include "game/VNCore/Command/Phone/ClosePhone.h"
-#include "game/VNCore/Command/Say.h"
 #include "game/VNScripts/Episode01.h"
 #include "tests/game/VNScripts/CommandListQueries.h"
 #include "tests/game/VNScripts/EpisodeBranches.h"
