@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/VNScripts/Episode01.h"
-#include "tests/game/VNScripts/StageWalk.h"
+#include "tests/game/VNScripts/EpisodeBranches.h"
 
 namespace Oskelt {
 namespace {
@@ -21,25 +21,11 @@ using namespace EpisodeTests;
 // 350), or she has just left (680, whose pose tag then changes nothing). The line shows no avatar.
 const std::set<int> c_SpokenOffStage = {344, 350, 680};
 
-std::vector<int> Join(std::vector<int> a, const std::vector<int>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST(Episode01StageWalkTest, EveryPathNamesOnlyWhatStandsOnTheStageAndRunsOnlyItsOwnBranches)
 {
     const CommandList list = Episode01().GetCommands();
     const StageWalk walker(list, c_SpokenOffStage);
-    // Per choice list, the indices only its first option runs and those only its second runs.
-    struct Branches {
-        std::vector<int> First, Second;
-    };
-    const Branches branches[] = {
-        {Range(631, 669), Range(670, 681)},
-        {Range(998, 1001), Range(1002, 1004)},
-        {Join(Range(1335, 1403), Range(1499, 1501)), Join(Range(1404, 1439), Range(1502, 1503))},
-    };
+    const std::vector<Branches> branches = Episode01Branches();
     std::set<int> branchIndices;
     for (const Branches& b : branches) {
         branchIndices.insert(b.First.begin(), b.First.end());

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/VNScripts/Episode02.h"
-#include "tests/game/VNScripts/StageWalk.h"
+#include "tests/game/VNScripts/EpisodeBranches.h"
 
 namespace Oskelt {
 namespace {
@@ -28,8 +28,9 @@ TEST(Episode02StageWalkTest, EveryPathNamesOnlyWhatStandsOnTheStageAndRunsOnlyIt
     const CommandList list = Episode02().GetCommands();
     const StageWalk walker(list, c_SpokenOffStage);
     // Route A (withvadek false) then route B; option "选B" then "选C".
-    const std::vector<int> routes[] = {Range(12, 298), Range(299, 568)};
-    const std::vector<int> options[] = {Range(722, 733), Range(734, 741)};
+    const Branches routeBranches = Episode02Routes(), optionBranches = Episode02Options();
+    const std::vector<int> routes[] = {routeBranches.First, routeBranches.Second};
+    const std::vector<int> options[] = {optionBranches.First, optionBranches.Second};
     std::set<int> branchIndices;
     for (const auto* group : {&routes, &options})
         for (const std::vector<int>& branch : *group)

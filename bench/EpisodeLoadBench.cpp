@@ -1,0 +1,215 @@
+// Loading a saved game that stands at the last command of an episode, inside the gameplay scene
+// with the real stage on the software renderer at 1920 by 1080:
+//   EpisodeLoad/Engine/E0n      the engine's part: the load into the running scene, the silent
+//                               replay of every command up to the target building the stage
+//                               (budget 25 ms)
+//   EpisodeLoad/FirstFrame/E0n  from the load to the end of the first frame drawn once every
+//                               picture the position shows has been loaded (budget 150 ms)
+// Episode 1's target is 1530, the last command before the chain into Episode 2 (a target at the
+// chain itself would load Episode 2). The saved games are made first by playing the story
+// headless on the recording device, every choice's first option.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "game/Managers/GameServices.h"
+#include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
+#include "game/Managers/Static/CancelStack.h"
+#include "game/Managers/Static/ResourcesManager.h"
+#include "game/Managers/Static/ScriptManager.h"
+#include "game/UI/Scene/GameplayScene/GameplayManager.h"
+#include "game/UI/Scene/GameplayScene/GameplaySceneBuilder.h"
+#include "game/VNCore/Architecture/Model/StateModel.h"
+#include "game/VNCore/Architecture/__Abstractions__/VNCoreServices.h"
+#include "game/VNCore/SceneSystem/StageServices.h"
+#include "game/VNCore/VNCore.h"
+#include "platform/App/Window.h"
+#include "platform/Assets/AssetStore.h"
+#include "platform/Core/Log.h"
+#include "platform/Core/GameObject.h"
+#include "platform/Core/Runtime.h"
+#include "platform/Core/World.h"
+#include "platform/Input/Input.h"
+#include "platform/Render/GlRenderDevice.h"
+#include "platform/Render/RenderPipeline.h"
+#include "platform/Render/RenderTexture.h"
+#include "platform/Render/Texture2D.h"
+#include "platform/Render/TextureAssets.h"
+#include "platform/Tween/Tweens.h"
+#include "platform/UI/UISystem.h"
+#include "tests/game/VNScripts/Playthrough.h"
+
+using namespace Oskelt;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The saved games at the last commands, made once by a headless play of the whole story.
+const std::map<std::string, Archive>& LastCommandArchives()
+{
+    static const std::map<std::string, Archive> archives = [] {
+        std::map<std::string, Archive> made;
+        EpisodeTests::Playthrough play;
+        play.Picks = {0, 0, 0, 0};
+        play.NewGame("E01");
+        Archive last;
+        play.PlayUntil([&] {
+            if (play.ScriptName() != "E01")
+                return true;
+            last = play.GetArchive();
+            return false;
+        });
+        last.TargetIndex = 1530;
+        made["E01"] = last;
+        play.PlayUntil([&] {
+            if (!play.State().IsFinished)
+                last = play.GetArchive();
+            return play.State().IsFinished;
+        });
+        last.TargetIndex = 1251;
+        made["E02"] = last;
+        return made;
+    }();
+    return archives;
+}
+
+void ReadOnePixel()
+{
+    Platform::RenderTexture::SetActive(nullptr);
+    Platform::Texture2D pixel(1, 1);
+    pixel.ReadPixels({0, 0, 1, 1}, 0, 0);
+}
+
+// The gameplay scene on the software renderer, standing at `archive`.
+class GlGameplay {
+public:
+    explicit GlGameplay(const Archive& archive)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "oskelt-load-bench-XXXXXX").string();
+        m_Root = mkdtemp(pattern.data());
+        ResetGameServices(m_Root);
+        CancelStack::Init();
+        StageServices::Register();
+        VNCoreServices::Defaults().GetScript = [](const std::string& name) { return ScriptManager::GetScript(name); };
+        VNCoreServices::Defaults().ClearSpriteCache = [] { ResourcesManager::ClearCache(); };
+        Runtime.Scenes().RegisterScene(c_GameplaySceneName, BuildGameplayScene);
+        // As in the game: the object that drives the background loads stays across scene loads.
+        Platform::GameObject* kept = Platform::GameObject::Create("AppEvents");
+        kept->AddComponent<AppEventFunctionCallback>();
+        Platform::World::Current().KeepAcrossLoads(*kept);
+        GameplayManager::StartFromArchive = archive;
+        Runtime.Scenes().LoadSceneNow(c_GameplaySceneName);
+        Host = GameplayManager::Instance();
+        ShowAllPictures();
+        Host->ResumeGame();
+    }
+    ~GlGameplay()
+    {
+        Runtime.Scenes().RegisterScene("Empty", [] {});
+        Runtime.Scenes().LoadSceneNow("Empty");
+        Platform::Tweens::KillAll();
+        ResetGameServices();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Root, ignored);
+    }
+
+    /// With the story held where it was loaded, runs frames until no picture waits or loads,
+    /// then one more, and waits for the GPU; returns the frames run.
+    int ShowAllPictures()
+    {
+        Host->PauseGame();
+        int frames = 0;
+        do {
+            Runtime.RunFrame(1.0 / 60);
+            ++frames;
+        } while ((!ResourcesManager::WaitingPaths().empty() || !ResourcesManager::LoadingPaths().empty()) && frames < 600);
+        Runtime.RunFrame(1.0 / 60);
+        ReadOnePixel();
+        return frames + 1;
+    }
+
+    Platform::Runtime Runtime;
+    Platform::RenderPipeline Pipeline{Runtime};
+    Platform::Input Keys{Runtime};
+    Platform::UISystem Ui{Runtime};
+    GameplayManager* Host = nullptr;
+
+private:
+    std::filesystem::path m_Root;
+};
+
+// The window and the device outlive every scene.
+struct GlContext {
+    GlContext()
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        Window.emplace(Platform::WindowSettings{"load bench", {1920, 1080}});
+        Device.emplace(Window->Gl());
+        Platform::IRenderDevice::SetCurrent(&*Device);
+        Platform::AssetStore::Shared().AddRoot(OSKELT_GENERATED_ASSET_DIR);
+        Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
+        Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
+    }
+    std::optional<Platform::Window> Window;
+    std::optional<Platform::GlRenderDevice> Device;
+};
+
+GlContext& Context()
+{
+    static GlContext context;
+    return context;
+}
+
+void EngineLoad(benchmark::State& state, const std::string& script)
+{
+    GlContext& context = Context();
+    const Archive& archive = LastCommandArchives().at(script);
+    Platform::IRenderDevice::SetCurrent(&*context.Device);
+    GlGameplay scene(archive);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        scene.Host->LoadFromArchive(archive);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        state.PauseTiming();
+        scene.ShowAllPictures();
+        scene.Host->ResumeGame();
+        state.ResumeTiming();
+    }
+    state.counters["Index"] = scene.Host->Core().Get<StateModel>().CommandIndex;
+}
+
+void FirstFrame(benchmark::State& state, const std::string& script)
+{
+    GlContext& context = Context();
+    const Archive& archive = LastCommandArchives().at(script);
+    Platform::IRenderDevice::SetCurrent(&*context.Device);
+    GlGameplay scene(archive);
+    int frames = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        scene.Host->LoadFromArchive(archive);
+        frames = scene.ShowAllPictures();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        scene.Host->ResumeGame();
+    }
+    state.counters["Frames"] = frames;
+}
+
+BENCHMARK_CAPTURE(EngineLoad, E01, "E01")->Name("EpisodeLoad/Engine/E01")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(EngineLoad, E02, "E02")->Name("EpisodeLoad/Engine/E02")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(FirstFrame, E01, "E01")->Name("EpisodeLoad/FirstFrame/E01")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(FirstFrame, E02, "E02")->Name("EpisodeLoad/FirstFrame/E02")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
