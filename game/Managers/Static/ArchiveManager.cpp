@@ -10,6 +10,7 @@
 
 #include "game/Managers/Static/DataFileReader.h"
 #include "game/Managers/Static/DataManager.h"
+#include "game/Utils/LocalTime.h"
 #include "platform/Core/Log.h"
 #include "platform/Json/Json.h"
 #include "platform/Json/JsonError.h"
@@ -27,22 +28,12 @@ std::optional<ArchiveManager::ArchiveInfoTable>& Table()
     return table;
 }
 
-// "yyyy/MM/dd HH:mm:ss" in local time.
-std::string FormatSaveTime(std::time_t time)
-{
-    std::tm local{};
-    localtime_r(&time, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
-    return text;
-}
-
 std::shared_ptr<ArchiveInfo> MakeEntry(const Archive& archive, int index, std::time_t time)
 {
     auto info = std::make_shared<ArchiveInfo>();
     info->Index = index;
     info->ArchiveName = "存档" + Platform::FormatInt(index);
-    info->SaveTime = FormatSaveTime(time);
+    info->SaveTime = FormatLocalTime(time, "%Y/%m/%d %H:%M:%S");
     // A game saved before any line was shown has nothing to show for the slot.
     info->Content = archive.HistoryList.empty() || !archive.HistoryList.back()
                         ? Platform::NullableString("")

@@ -10,6 +10,7 @@
 #include "game/UI/Common/GameplayLink.h"
 #include "game/UI/Common/MenuPageBase.h"
 #include "game/Utils/ButtonEx.h"
+#include "game/Utils/LocalTime.h"
 #include "game/Utils/ScreenCaptureHelper.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Log.h"
@@ -26,16 +27,6 @@
 namespace Oskelt {
 
 namespace {
-
-std::string Today()
-{
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y/%m/%d", &local);
-    return text;
-}
 
 }  // namespace
 
@@ -116,7 +107,7 @@ void MenuManager::OpenMenu()
 {
     StartRoutine(GetScreenShotAndBlur());
     if (todayText)
-        todayText->SetText(Today());
+        todayText->SetText(LocalDateToday());
     if (m_MenuCanvasGroup)
         Platform::Tweens::KillTarget(*m_MenuCanvasGroup);
     if (m_MenuObject)

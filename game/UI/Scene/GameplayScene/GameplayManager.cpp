@@ -21,6 +21,7 @@
 #include "game/UI/Scene/GameplayScene/SundrelManager.h"
 #include "game/Utils/ButtonEx.h"
 #include "game/Utils/Extension.h"
+#include "game/Utils/LocalTime.h"
 #include "game/Utils/ScreenCaptureHelper.h"
 #include "game/VNCore/Architecture/Model/HistoryModel.h"
 #include "game/VNCore/Architecture/Model/ScriptModel.h"
@@ -437,13 +438,9 @@ void GameplayManager::ScreenShot() { StartRoutine(CaptureScreenshot(Platform::Re
 
 std::filesystem::path GameplayManager::ScreenshotPath(std::chrono::system_clock::time_point when)
 {
-    const std::time_t time = std::chrono::system_clock::to_time_t(when);
-    std::tm local{};
-    localtime_r(&time, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &local);
+    const std::string stamp = FormatLocalTime(std::chrono::system_clock::to_time_t(when), "%Y%m%d%H%M%S");
     const std::filesystem::path desktop = DesktopFolder.empty() ? Platform::AppFolders::DesktopPath() : DesktopFolder;
-    return desktop / c_ScreenshotFolder / (std::string("Oskelt-") + stamp + ".png");
+    return desktop / c_ScreenshotFolder / ("Oskelt-" + stamp + ".png");
 }
 
 std::filesystem::path GameplayManager::SaveScreenshot(const std::vector<std::uint8_t>& png,

@@ -10,6 +10,7 @@
 #include "game/UI/Scene/GameplayScene/History/HistoryItemController.h"
 #include "game/UI/Scene/GameplayScene/History/HistoryLayout.h"
 #include "game/UI/Scene/GameplayScene/PanelWidgets.h"
+#include "game/Utils/LocalTime.h"
 #include "game/Utils/ScrollViewEx.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Log.h"
@@ -27,16 +28,6 @@ namespace Oskelt {
 namespace {
 
 constexpr float c_AtBottom = 0.001f;
-
-std::string TodayText()
-{
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y/%m/%d", &local);
-    return text;
-}
 
 }  // namespace
 
@@ -112,7 +103,7 @@ void HistoryPanelManager::ShowPanel(const std::vector<std::shared_ptr<History>>&
     m_LastNormalizedY = 0;
     DisplayVisibleItems();
     if (m_Data.DateText)
-        m_Data.DateText->SetText(TodayText());
+        m_Data.DateText->SetText(LocalDateToday());
 
     if (m_Data.Panel)
         m_Data.Panel->SetActive(true);
