@@ -10,9 +10,12 @@
 #include <iostream>
 #include <optional>
 
+#include "game/Managers/Static/ResourcesManager.h"
 #include "game/UI/Scene/GameplayScene/GameplayTestSupport.h"
+#include "game/VNCore/SceneSystem/StageServices.h"
 #include "platform/App/Window.h"
 #include "platform/Render/GlRenderDevice.h"
+#include "platform/Render/RenderPipeline.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/UI/RawImage.h"
 #include "platform/UI/RectTransform.h"
@@ -34,6 +37,8 @@ protected:
         Keys.emplace(*Core);
         Ui.emplace(*Core);
         m_SavedServices = Oskelt::VNCoreServices::Defaults();
+        // Pictures cached by an earlier test belong to another render device.
+        Oskelt::ResourcesManager::ClearCache();
     }
     ~GameplaySampleFixture() override
     {
@@ -41,6 +46,8 @@ protected:
         Core->Scenes().LoadSceneNow("Empty");
         Oskelt::VNCoreServices::Defaults() = m_SavedServices;
         Platform::Tweens::KillAll();
+        Oskelt::ResourcesManager::Reset();
+        Pipeline.reset();
         Ui.reset();
         Keys.reset();
         Core.reset();
@@ -49,6 +56,20 @@ protected:
         Window.reset();
     }
 
+    /// Draws the real stage as well: its render pipeline and the scene and output managers.
+    void UseRealStage()
+    {
+        Pipeline.emplace(*Core);
+        Oskelt::StageServices::Register();
+    }
+    /// Loads the scene with `commands` (on the real stage after UseRealStage) and runs nothing yet.
+    Oskelt::GameplayManager* LoadCommands(Oskelt::CommandList commands)
+    {
+        Oskelt::GameplayManager::StartFromScript = std::make_shared<Oskelt::ScriptModel>("Sample", std::move(commands));
+        Core->Scenes().RegisterScene(Oskelt::c_GameplaySceneName, Oskelt::BuildGameplayScene);
+        Core->Scenes().LoadSceneNow(Oskelt::c_GameplaySceneName);
+        return Oskelt::GameplayManager::Instance();
+    }
     /// Loads the scene with `script` over `stagePicture` (the morning classroom when null); the
     /// story starts on the next frame.
     Oskelt::GameplayManager* Load(const std::string& script, std::shared_ptr<Platform::Texture2D> stagePicture = nullptr)
@@ -108,6 +129,7 @@ protected:
     std::optional<Platform::Runtime> Core;
     std::optional<Platform::Input> Keys;
     std::optional<Platform::UISystem> Ui;
+    std::optional<Platform::RenderPipeline> Pipeline;
 
 private:
     // A morning classroom in flat shapes: wall, windows with sky, blackboard, floor.

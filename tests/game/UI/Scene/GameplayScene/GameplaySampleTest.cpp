@@ -7,118 +7,38 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <optional>
 
-#include "game/UI/Scene/GameplayScene/GameplayTestSupport.h"
 #include "game/UI/Scene/GameplayScene/Choice/ChoiceUIManager.h"
-#include "game/Managers/Static/ResourcesManager.h"
+#include "game/UI/Scene/GameplayScene/GameplaySampleSupport.h"
 #include "game/VNCore/Command/Choice/AddChoice.h"
 #include "game/VNCore/Command/Choice/ClearChoice.h"
 #include "game/VNCore/Command/Choice/ShowChoice.h"
 #include "game/VNCore/Command/Say.h"
-#include "game/VNCore/SceneSystem/StageServices.h"
-#include "platform/Render/RenderPipeline.h"
 #include "tests/game/VNCore/SceneSystem/StageCommandsSupport.h"
-#include "platform/App/Window.h"
 #include "platform/Core/GameObject.h"
-#include "platform/Render/GlRenderDevice.h"
-#include "platform/Render/Texture2D.h"
-#include "platform/UI/RawImage.h"
-#include "platform/UI/RectTransform.h"
 
 using namespace GameplayTest;
 using Platform::Color32;
 
 namespace {
 
-constexpr glm::ivec2 c_Size{1200, 675};
-
 using StageTest::Cmd;
 
 // The opening of a story set in the classroom by day: the scene from its template, its output, the
 // background filling the camera's view and `figures`.
-Oskelt::CommandList Classroom(Oskelt::CommandList figures)
+Oskelt::CommandList ClassroomStage(Oskelt::CommandList figures)
 {
     Oskelt::CommandList list = StageTest::Opening();
     list.push_back(Cmd<Oskelt::ModifyBackGround>([](auto& c) {
-        c.VNBackGroundKey = "bg", c.FilePath = "教室/白天", c.ScaleX = 0.8f, c.ScaleY = 0.8f, c.ColorA = 1;
+        c.VNBackGroundKey = "bg", c.FilePath = "教室/白天", c.ScaleX = 0.5f, c.ScaleY = 0.5f, c.ColorA = 1;
     }));
     list.insert(list.end(), figures.begin(), figures.end());
     return list;
 }
 
-class GameplaySampleTest : public testing::Test {
+class GameplaySampleTest : public GameplaySampleFixture {
 protected:
-    GameplaySampleTest()
-    {
-        Platform::ShaderGlobals::Reset();
-        Platform::RenderTexture::SetActive(nullptr);
-        Window.emplace(Platform::WindowSettings{"gameplay sample", c_Size});
-        Device.emplace(Window->Gl());
-        Platform::IRenderDevice::SetCurrent(&*Device);
-        Core.emplace();
-        Keys.emplace(*Core);
-        Ui.emplace(*Core);
-        Pipeline.emplace(*Core);
-        m_SavedServices = Oskelt::VNCoreServices::Defaults();
-        Oskelt::StageServices::Register();
-        // Pictures cached by an earlier test belong to another render device.
-        Oskelt::ResourcesManager::ClearCache();
-    }
-    ~GameplaySampleTest() override
-    {
-        Core->Scenes().RegisterScene("Empty", [] {});
-        Core->Scenes().LoadSceneNow("Empty");
-        Oskelt::VNCoreServices::Defaults() = m_SavedServices;
-        Platform::Tweens::KillAll();
-        Oskelt::ResourcesManager::Reset();
-        Pipeline.reset();
-        Ui.reset();
-        Keys.reset();
-        Core.reset();
-        Platform::RenderTexturePool::Shared().Trim();
-        Device.reset();
-        Window.reset();
-    }
-
-    ServicesTest::TempDataFolder Folder;
-    TestSupport::LogCapture Log;
-    std::optional<Platform::Window> Window;
-    std::optional<Platform::GlRenderDevice> Device;
-    std::optional<Platform::Runtime> Core;
-    std::optional<Platform::Input> Keys;
-    std::optional<Platform::UISystem> Ui;
-    std::optional<Platform::RenderPipeline> Pipeline;
-
-    /// Loads the scene with `commands` on the real stage and runs its first frame.
-    Oskelt::GameplayManager* Start(Oskelt::CommandList commands)
-    {
-        Oskelt::GameplayManager::StartFromScript = std::make_shared<Oskelt::ScriptModel>("Sample", std::move(commands));
-        Core->Scenes().RegisterScene(Oskelt::c_GameplaySceneName, Oskelt::BuildGameplayScene);
-        Core->Scenes().LoadSceneNow(Oskelt::c_GameplaySceneName);
-        return Oskelt::GameplayManager::Instance();
-    }
-    /// Draws one more frame and writes it to `name` in the working directory.
-    std::shared_ptr<Platform::Texture2D> Shoot(const std::string& name)
-    {
-        Platform::RenderTexture::BindTarget(nullptr);
-        Platform::IRenderDevice::Current().Clear({0, 0, 0, 1});
-        Core->RunFrame(0.0001);
-        auto shot = std::make_shared<Platform::Texture2D>(c_Size.x, c_Size.y);
-        Platform::RenderTexture::SetActive(nullptr);
-        shot->ReadPixels({0, 0, c_Size.x, c_Size.y}, 0, 0);
-        const std::filesystem::path file = std::filesystem::current_path() / name;
-        const std::vector<uint8_t> png = shot->EncodeToPNG();
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        std::cout << "Sample written to " << file << "\n";
-        return shot;
-    }
-
-private:
-    Oskelt::VNCoreServices m_SavedServices;
+    GameplaySampleTest() { UseRealStage(); }
 };
 
 TEST_F(GameplaySampleTest, AHalfTypedLineWithNamePlateAvatarAndToolbarOverTheStage)
@@ -127,12 +47,12 @@ TEST_F(GameplaySampleTest, AHalfTypedLineWithNamePlateAvatarAndToolbarOverTheSta
     line->Name = "Corvel";
     line->VNCharacterKey = "vadek";
     line->Content = "对了，听说今天班上要来一个转学生哦。你说，会是个什么样的人呢？";
-    Oskelt::CommandList script = Classroom({Cmd<Oskelt::AddCharacter>([](auto& c) {
+    Oskelt::CommandList script = ClassroomStage({Cmd<Oskelt::AddCharacter>([](auto& c) {
         c.VNCharacterKey = "vadek", c.CharacterID = "Corvel", c.Pose = "普通";
         c.PosX = 0, c.PosY = -8.4f, c.PosZ = -5, c.ScaleX = c.ScaleY = 0.18f, c.ColorA = 1, c.Duration = 0;
     })});
     script.push_back(line);
-    ASSERT_NE(Start(std::move(script)), nullptr);
+    ASSERT_NE(LoadCommands(std::move(script)), nullptr);
 
     // 15 of 30 characters typed at 15 per second, the avatar's fade done.
     for (int i = 0; i < 30; ++i)
@@ -140,10 +60,7 @@ TEST_F(GameplaySampleTest, AHalfTypedLineWithNamePlateAvatarAndToolbarOverTheSta
     const std::shared_ptr<Platform::Texture2D> shot = Shoot("gameplay-sample.png");
 
     // A layout point (2400 × 1350, from the centre) in screen pixels.
-    const auto at = [&](glm::vec2 layout) {
-        const glm::ivec2 p = glm::ivec2(glm::vec2(c_Size) * 0.5f + layout * 0.5f);
-        return shot->GetPixel32(p.x, p.y);
-    };
+    const auto at = [&](glm::vec2 layout) { return At(*shot, layout); };
     const Color32 wall = at({-1100, 500});
     EXPECT_GT(wall.R + wall.G + wall.B, 300) << "the classroom shows above the box";
     const Color32 plate = at({-640 - 150, -455 + 200});
@@ -157,12 +74,12 @@ TEST_F(GameplaySampleTest, AHalfTypedLineWithNamePlateAvatarAndToolbarOverTheSta
 
 TEST_F(GameplaySampleTest, ChoicesStandOverTheStage)
 {
-    Oskelt::CommandList script = Classroom({});
+    Oskelt::CommandList script = ClassroomStage({});
     script.push_back(Cmd<Oskelt::ClearChoice>());
     for (const char* option : {"一起去图书馆复习", "先回家吃饭", "去操场走走"})
         script.push_back(Cmd<Oskelt::AddChoice>([option](auto& c) { c.ChoiceText = option; }));
     script.push_back(Cmd<Oskelt::ShowChoice>());
-    Start(std::move(script));
+    LoadCommands(std::move(script));
     Core->RunFrame(1.0 / 30);
     Oskelt::ChoiceUIManager::Instance()->SetChooseChoice(1);
     for (int i = 0; i < 12; ++i)
