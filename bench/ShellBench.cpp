@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <filesystem>
 #include <thread>
@@ -49,6 +50,14 @@ using Clock = std::chrono::steady_clock;
 fs::path TempFolder(const std::string& name)
 {
     return fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+}
+
+/// CPU time the calling thread has used, in milliseconds.
+double MainThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double PeakMiB()
@@ -117,6 +126,7 @@ void OpenSavePage100Slots(benchmark::State& state)
     std::optional<Platform::GlRenderDevice> device(std::in_place, window->Gl());
     Platform::IRenderDevice::SetCurrent(&*device);
     double thumbnailsMs = 0;
+    double mainThreadMs = 0;
     {
         Platform::Runtime core;
         Platform::Input input(core);
@@ -130,10 +140,12 @@ void OpenSavePage100Slots(benchmark::State& state)
             core.Scenes().LoadSceneNow("Menu");
             core.RunFrame(1.0 / 60);
             const auto cpuStart = Clock::now();
+            const double threadStart = MainThreadCpuMs();
             Oskelt::MenuManager::Instance()->OpenMenu();
             Oskelt::MenuManager::Instance()->SwitchPage(Oskelt::MenuPageIndex::Archive, false);
             core.RunFrame(1.0 / 60);
             state.SetIterationTime(std::chrono::duration<double>(Clock::now() - cpuStart).count());
+            mainThreadMs = MainThreadCpuMs() - threadStart;
             auto& page = *static_cast<Oskelt::ArchivePage*>(Oskelt::MenuManager::Instance()->m_PageArray[1].Get());
             auto allIn = [&] {
                 for (int row : page.DrawnRows())
@@ -149,6 +161,8 @@ void OpenSavePage100Slots(benchmark::State& state)
             core.Scenes().LoadSceneNow("Menu");  // a fresh page each time: nothing cached
         }
         state.counters["ThumbnailsInMs"] = thumbnailsMs;
+        // The frame's own work; the process's CPU time adds the software renderer's threads.
+        state.counters["MainThreadCpuMs"] = mainThreadMs;
     }
     Platform::RenderTexturePool::Shared().Trim();
     Platform::IRenderDevice::SetCurrent(nullptr);

@@ -49,6 +49,8 @@ void SceneManager::LoadSceneNow(const std::string& name)
             Log::Error("Building scene " + name + " failed: " + error.what());
         }
     }
+    // Says where the game stands when reading a player's log, or when a tool drives the game from outside.
+    Log::Info("Scene " + name + " loaded");
     if (!m_FirstLoadDone) {
         m_FirstLoadDone = true;
         for (const auto& hook : m_FirstLoadHooks) {

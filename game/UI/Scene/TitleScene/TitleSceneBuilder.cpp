@@ -1,5 +1,6 @@
 #include "game/UI/Scene/TitleScene/TitleSceneBuilder.h"
 
+#include "game/Managers/Static/ResourcesManager.h"
 #include "game/UI/Common/MenuBuilder.h"
 #include "game/UI/Common/UiFactory.h"
 #include "game/UI/Scene/TitleScene/TitleButton.h"
@@ -57,6 +58,9 @@ AnimationCurve EaseOutCurve(float duration)
 
 void BuildTitleScene()
 {
+    // The scene before (the splash, or a story left) is gone: its full-screen pictures would
+    // otherwise stay in the sprite cache, and on the GPU, for as long as the title is shown.
+    ResourcesManager::ClearCache();
     World::BuildScope build(World::Current());
     Canvas* canvas = UiFactory::RootCanvas("TitleCanvas", 0);
     Transform* c = &canvas->GetTransform();
