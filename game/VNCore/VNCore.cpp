@@ -14,6 +14,7 @@
 #include "game/VNCore/Architecture/Model/PersistentDataModel.h"
 #include "game/VNCore/Architecture/Model/ScriptModel.h"
 #include "game/VNCore/Architecture/Model/StateModel.h"
+#include "game/VNCore/Architecture/__Abstractions__/IAfterLoad.h"
 #include "game/VNCore/Architecture/__Abstractions__/IChoiceUIManager.h"
 #include "game/VNCore/Architecture/__Abstractions__/IGameplayManager.h"
 #include "game/VNCore/Architecture/__Abstractions__/IOutputManager.h"
@@ -45,6 +46,9 @@ VNCore::VNCore(VNCoreServices services) : m_Services(services.WithDefaults())
             // The stage's figures, as dialogue lines reach them, come from the same manager.
             if (auto* characters = dynamic_cast<IStageCharacters*>(sceneManager.get()))
                 m_Container.Register<IStageCharacters>(characters);
+            // The stage holds its pictures back during a load's replay and shows the last ones after.
+            if (auto* afterLoad = dynamic_cast<IAfterLoad*>(sceneManager.get()))
+                m_Container.Register<IAfterLoad>(afterLoad);
             Register<IVNSceneManager>(std::move(sceneManager));
         }
     if (m_Services.CreateOutputManager)
@@ -199,7 +203,17 @@ void VNCore::LoadFromArchive(const Archive* archive)
         if (auto* persistent = dynamic_cast<PersistentCommandBase*>(commands[static_cast<std::size_t>(index)].get()))
             persistent->SetData(std::move(data));
     }
-    Get<ScriptPlayManager>().PlayToTarget();
+    // A replay stopped by a failing command still leaves the stage showing what it reached.
+    auto* afterLoad = TryGet<IAfterLoad>();
+    try {
+        Get<ScriptPlayManager>().PlayToTarget();
+    } catch (...) {
+        if (afterLoad != nullptr)
+            afterLoad->AfterLoad();
+        throw;
+    }
+    if (afterLoad != nullptr)
+        afterLoad->AfterLoad();
 }
 
 void VNCore::LoadFromHistory(const std::shared_ptr<History>& history)

@@ -1,9 +1,12 @@
 #include "game/VNCore/SceneSystem/VNBackGroundController.h"
 
 #include <cmath>
+#include <utility>
 
+#include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/Render/ReducedCopy.h"
 #include "game/VNCore/Render/ShaderKeywords.h"
+#include "game/VNCore/SceneSystem/StageReplay.h"
 #include "game/VNCore/Utils/StageTween.h"
 #include "game/VNCore/Utils/TextureRenderer.h"
 #include "platform/Core/GameObject.h"
@@ -36,6 +39,36 @@ void VNBackGroundController::SetRuleMap(std::shared_ptr<Platform::Texture> ruleM
 {
     if (CurrentRenderer != nullptr)
         CurrentRenderer->PropertyBlock->SetTexture(ShaderKeywords::RuleMapShaderID, std::move(ruleMap));
+}
+
+void VNBackGroundController::ShowRuleMap(const std::string& path)
+{
+    if (IsReplaying(m_Core)) {
+        m_PendingRuleMap = path;
+        return;
+    }
+    if (auto ruleMap = ResourcesManager::GetSprite(path))
+        SetRuleMap(ruleMap->GetTexture());
+}
+
+void VNBackGroundController::ShowPicture(const std::string& path, float duration, int easeType, int completeToken)
+{
+    if (IsReplaying(m_Core)) {
+        // A silent replay changes at once, so the last picture asked for is the one shown.
+        m_PendingPicture = path;
+        return;
+    }
+    auto blend = ResourcesManager::GetSprite(path + "_Blend");
+    SetSprite(ResourcesManager::GetSprite(path), blend ? blend->GetTexture() : nullptr, duration, easeType,
+              completeToken);
+}
+
+void VNBackGroundController::ShowPendingPictures()
+{
+    if (!m_PendingRuleMap.empty())
+        ShowRuleMap(std::exchange(m_PendingRuleMap, {}));
+    if (!m_PendingPicture.empty())
+        ShowPicture(std::exchange(m_PendingPicture, {}), 0, 1, -999);
 }
 
 void VNBackGroundController::SetSprite(std::shared_ptr<Platform::Sprite> backGround,

@@ -51,6 +51,13 @@ public:
     /// it. No picture: nothing changes.
     void SetSprite(std::shared_ptr<Platform::Sprite> backGround, std::shared_ptr<Platform::Texture> blendTexture,
                    float duration, int easeType, int completeToken);
+    /// Shows the picture at resource path `path` with its "_Blend" companion, as SetSprite does.
+    /// While the engine replays a load it only notes the path; ShowPendingPictures shows it.
+    void ShowPicture(const std::string& path, float duration, int easeType, int completeToken);
+    /// The rule map at resource path `path`, as SetRuleMap; only noted while the engine replays.
+    void ShowRuleMap(const std::string& path);
+    /// Shows, at once, the last picture and rule map noted during a replay.
+    void ShowPendingPictures();
     /// Changes the tint's present channels over `duration` (ease, tween id); all absent: nothing.
     void SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b, std::optional<float> a,
                   float duration, int easeType, int completeToken);
@@ -82,6 +89,9 @@ private:
 
     VNCore* m_Core = nullptr;
     std::string m_VNBackGroundKey;
+    // Noted during a replay, shown when it ends; empty: nothing noted.
+    std::string m_PendingPicture;
+    std::string m_PendingRuleMap;
     std::shared_ptr<Platform::Sprite> m_CurrentSprite;
     std::shared_ptr<Platform::RenderTexture> m_SpriteTexture;
     std::shared_ptr<Platform::Texture> m_BlendTexture;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/VNCore/Render/Character/LayeredCharacterController.h"
 #include "game/VNCore/Render/ReducedCopy.h"
 #include "game/VNCore/Render/Character/SimpleCharacterController.h"
 #include "game/VNCore/Render/ShaderKeywords.h"
+#include "game/VNCore/SceneSystem/StageReplay.h"
 #include "game/VNCore/SharedData/Character/CharacterData.h"
 #include "game/VNCore/SharedData/Character/CharacterDataObject.h"
 #include "game/VNCore/Utils/StageTween.h"
@@ -87,7 +89,21 @@ void VNCharacterController::SetPose(const std::string& poseName, float duration,
 {
     if (poseName.empty() || !m_CharacterController)
         return;
+    // A simple figure shows one picture, so in a silent replay (where every change is at once) the
+    // last pose asked for is all that shows. A layered pose may keep layers of the poses before it.
+    if (IsReplaying(m_Core) && m_CharacterData->CharacterType == CharacterType::Simple &&
+        m_CharacterData->SimpleCharacterPose) {
+        m_CharacterData->SimpleCharacterPose->At(poseName);  // an unknown pose fails here, as in play
+        m_PendingPose = poseName;
+        return;
+    }
     m_CharacterController->SetPose(poseName, duration, completeToken);
+}
+
+void VNCharacterController::ShowPendingPose()
+{
+    if (!m_PendingPose.empty())
+        SetPose(std::exchange(m_PendingPose, {}), 0, -999);
 }
 
 std::shared_ptr<Platform::Texture> VNCharacterController::GetTexture()

@@ -57,8 +57,11 @@ public:
     /// Builds the pose renderer (once; later calls do nothing). Without a record, or for an
     /// animated-rig character, the figure gets none and shows nothing.
     void AfterSetCoreInitialize();
-    /// Changes the pose over `duration`; an empty name does nothing.
+    /// Changes the pose over `duration`; an empty name does nothing. While the engine replays a
+    /// load, a simple figure only notes the pose; ShowPendingPose shows it.
     void SetPose(const std::string& poseName, float duration, int completeToken) override;
+    /// Shows, at once, the last pose noted during a replay.
+    void ShowPendingPose();
     /// The pose texture (unblurred, without margin), or null without a renderer.
     std::shared_ptr<Platform::Texture> GetTexture() override;
     /// The quad's _ScreenProjTex: the current camera's multiply texture.
@@ -95,6 +98,8 @@ private:
     std::string m_VNCharacterKey;
     std::shared_ptr<Oskelt::CharacterData> m_CharacterData;
     std::shared_ptr<ICharacterController> m_CharacterController;
+    // Noted during a replay, shown when it ends; empty: nothing noted.
+    std::string m_PendingPose;
     bool m_Initialized = false;
     float m_BlurSize = 0;
     Platform::Color m_Color{1, 1, 1, 1};

@@ -1,6 +1,10 @@
 #include "game/VNCore/SceneSystem/VNImageController.h"
 
+#include <utility>
+
+#include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/Render/ShaderKeywords.h"
+#include "game/VNCore/SceneSystem/StageReplay.h"
 #include "game/VNCore/Utils/StageTween.h"
 #include "game/VNCore/VNCore.h"
 #include "platform/Core/GameObject.h"
@@ -57,6 +61,22 @@ void VNImageController::SetSprite(std::shared_ptr<Platform::Sprite> sprite, floa
         VNCore::Log("直接设置");
         Show(std::move(sprite));
     }
+}
+
+void VNImageController::ShowPicture(const std::string& path, float duration, int easeType, int completeToken)
+{
+    if (IsReplaying(m_Core)) {
+        // A silent replay changes at once, so the last picture asked for is the one shown.
+        m_PendingPicture = path;
+        return;
+    }
+    SetSprite(ResourcesManager::GetSprite(path), duration, easeType, completeToken);
+}
+
+void VNImageController::ShowPendingPicture()
+{
+    if (!m_PendingPicture.empty())
+        ShowPicture(std::exchange(m_PendingPicture, {}), 0, 1, -999);
 }
 
 void VNImageController::SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b,

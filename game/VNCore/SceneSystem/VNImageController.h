@@ -20,6 +20,8 @@ class Transform;
 
 namespace Oskelt {
 
+class VNCore;
+
 class VNImageController : public Platform::Component {
 public:
     /// Draws the picture (set by the template).
@@ -33,11 +35,18 @@ public:
     const std::string& VNImageKey() const { return m_VNImageKey; }
     /// Sets the key.
     void SetData(std::string key) { m_VNImageKey = std::move(key); }
+    /// Stores the engine object.
+    void SetCore(VNCore* core) { m_Core = core; }
 
     /// Shows a new sprite: at once when none is shown yet (silently) or for a duration of 0 or
     /// less (logging "直接设置"), else a cross-fade (ease, tween id). A new sprite stops a running
     /// fade without finishing it. No sprite: nothing changes.
     void SetSprite(std::shared_ptr<Platform::Sprite> sprite, float duration, int easeType, int completeToken);
+    /// Shows the sprite at resource path `path` as SetSprite does. While the engine replays a load
+    /// it only notes the path; ShowPendingPicture shows it.
+    void ShowPicture(const std::string& path, float duration, int easeType, int completeToken);
+    /// Shows, at once, the last picture noted during a replay.
+    void ShowPendingPicture();
     /// Changes the tint's present channels over `duration` (ease, tween id); all absent: nothing.
     void SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b, std::optional<float> a,
                   float duration, int easeType, int completeToken);
@@ -52,7 +61,10 @@ protected:
 private:
     void Show(std::shared_ptr<Platform::Sprite> sprite);
 
+    VNCore* m_Core = nullptr;
     std::string m_VNImageKey;
+    // Noted during a replay, shown when it ends; empty: nothing noted.
+    std::string m_PendingPicture;
     Platform::MaterialPropertyBlock m_PropertyBlock;
     Platform::Tween m_FadeTween;
 };

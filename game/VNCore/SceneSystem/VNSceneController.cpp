@@ -146,6 +146,7 @@ void VNSceneController::RemoveBackGround(const std::string& backGroundKey)
 
 void VNSceneController::AddImage(VNImageController& image)
 {
+    image.SetCore(m_Core);
     m_ImageDict.Add(image.VNImageKey(), Platform::Ref<VNImageController>(&image));
     Adopt(image);
 }

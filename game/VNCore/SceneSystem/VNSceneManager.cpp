@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "game/VNCore/SceneSystem/VNBackGroundController.h"
 #include "game/VNCore/SceneSystem/VNCharacterController.h"
+#include "game/VNCore/SceneSystem/VNImageController.h"
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "game/VNCore/VNCore.h"
 #include "platform/Core/GameObject.h"
@@ -94,6 +96,18 @@ void VNSceneManager::ClearState()
     for (const std::string& key : keys)
         RemoveScene(key);
     m_DefaultSceneKey.Reset();
+}
+
+void VNSceneManager::AfterLoad()
+{
+    for (VNSceneController* scene : Scenes()) {
+        for (VNBackGroundController* backGround : scene->BackGrounds())
+            backGround->ShowPendingPictures();
+        for (VNImageController* image : scene->Images())
+            image->ShowPendingPicture();
+        for (VNCharacterController* character : scene->Characters())
+            character->ShowPendingPose();
+    }
 }
 
 }  // namespace Oskelt

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/VNCore/Architecture/__Abstractions__/IAfterLoad.h"
 #include "game/VNCore/Architecture/__Abstractions__/IClearStateable.h"
 #include "game/VNCore/Architecture/__Abstractions__/IStageCharacters.h"
 #include "game/VNCore/Architecture/__Abstractions__/IVNSceneManager.h"
@@ -18,7 +19,8 @@ namespace Oskelt {
 
 class VNSceneController;
 
-class VNSceneManager : public ManagerBase, public IVNSceneManager, public IStageCharacters, public IClearStateable {
+class VNSceneManager : public ManagerBase, public IVNSceneManager, public IStageCharacters, public IClearStateable,
+                       public IAfterLoad {
 public:
     /// Object layers 0 to 9 are never given to a stage scene.
     static constexpr int c_FirstSceneLayer = 10;
@@ -51,6 +53,8 @@ public:
 
     /// Removes every scene and forgets the default key.
     void ClearState() override;
+    /// Every figure, background and picture of every scene shows, once, what the replay left it with.
+    void AfterLoad() override;
 
 private:
     Platform::Dictionary<std::string, Platform::Ref<VNSceneController>> m_SceneDict;

@@ -1,10 +1,8 @@
 #include "game/VNCore/Command/BackGround/AddBackGround.h"
 
-#include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/SceneSystem/VNBackGroundController.h"
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "platform/Core/Transform.h"
-#include "platform/Render/Sprite.h"
 
 namespace Oskelt {
 
@@ -16,11 +14,8 @@ void AddBackGround::Preload()
         return;
     backGround->SetKey(VNBackGroundKey.ValueOrEmpty());
     backGround->SetCore(Core());
-    if (!FilePath.ValueOrEmpty().empty()) {
-        const std::string path = "BackGround/" + FilePath.Value();
-        auto blend = ResourcesManager::GetSprite(path + "_Blend");
-        backGround->SetSprite(ResourcesManager::GetSprite(path), blend ? blend->GetTexture() : nullptr, 0, 1, -999);
-    }
+    if (!FilePath.ValueOrEmpty().empty())
+        backGround->ShowPicture("BackGround/" + FilePath.Value(), 0, 1, -999);
     object->SetActive(false);
 }
 

@@ -5,7 +5,6 @@
 #include "game/VNCore/SceneSystem/VNBackGroundController.h"
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "game/VNCore/Utils/IntCompleteToken.h"
-#include "platform/Render/Sprite.h"
 
 namespace Oskelt {
 
@@ -32,14 +31,9 @@ void ModifyBackGround::Execute()
         return;
     }
     if (!RuleMap.ValueOrEmpty().empty())
-        if (auto ruleMap = ResourcesManager::GetSprite("RuleMap/" + RuleMap.Value()))
-            backGround->SetRuleMap(ruleMap->GetTexture());
-    if (!FilePath.ValueOrEmpty().empty()) {
-        const std::string path = "BackGround/" + FilePath.Value();
-        auto blend = ResourcesManager::GetSprite(path + "_Blend");
-        backGround->SetSprite(ResourcesManager::GetSprite(path), blend ? blend->GetTexture() : nullptr, Duration,
-                              EaseType, m_CompleteToken);
-    }
+        backGround->ShowRuleMap("RuleMap/" + RuleMap.Value());
+    if (!FilePath.ValueOrEmpty().empty())
+        backGround->ShowPicture("BackGround/" + FilePath.Value(), Duration, EaseType, m_CompleteToken);
     Extension::Modify(backGround->TransformCache(), static_cast<Platform::EaseType>(EaseType), Duration,
                       m_CompleteToken, PosX, PosY, PosZ, RotX, RotY, RotZ, ScaleX, ScaleY, ScaleZ);
     backGround->SetColor(ColorR, ColorG, ColorB, ColorA, Duration, EaseType, m_CompleteToken);

@@ -1,6 +1,5 @@
 #include "game/VNCore/Command/Image/AddImage.h"
 
-#include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/SceneSystem/VNImageController.h"
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "platform/Core/Transform.h"
@@ -15,7 +14,7 @@ void AddImage::Preload()
         return;
     image->SetData(VNImageKey.ValueOrEmpty());
     if (!FilePath.ValueOrEmpty().empty())
-        image->SetSprite(ResourcesManager::GetSprite("Image/" + FilePath.Value()), 0, 1, -999);
+        image->ShowPicture("Image/" + FilePath.Value(), 0, 1, -999);
     object->SetActive(false);
 }
 

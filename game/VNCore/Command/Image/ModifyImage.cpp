@@ -27,7 +27,7 @@ void ModifyImage::Execute()
         return;
     }
     if (!FilePath.ValueOrEmpty().empty())
-        image->SetSprite(ResourcesManager::GetSprite("Image/" + FilePath.Value()), Duration, EaseType, m_CompleteToken);
+        image->ShowPicture("Image/" + FilePath.Value(), Duration, EaseType, m_CompleteToken);
     Extension::Modify(image->TransformCache(), static_cast<Platform::EaseType>(EaseType), Duration, m_CompleteToken,
                       PosX, PosY, PosZ, RotX, RotY, RotZ, ScaleX, ScaleY, ScaleZ);
     image->SetColor(ColorR, ColorG, ColorB, ColorA, Duration, EaseType, m_CompleteToken);

@@ -109,8 +109,10 @@ public:
         Oskelt::StageServices::Register();
         Oskelt::ResourcesManager::UseAssetStore(&Pictures.Store);
         Oskelt::VNCoreServices services;
-        services.GetScript = [](const std::string& name) -> std::shared_ptr<Oskelt::ScriptModel> {
-            throw std::runtime_error("Script not found: " + name);
+        services.GetScript = [this](const std::string& name) -> std::shared_ptr<Oskelt::ScriptModel> {
+            if (name != "StageTest" || !m_MakeScript)
+                throw std::runtime_error("Script not found: " + name);
+            return std::make_shared<Oskelt::ScriptModel>("StageTest", m_MakeScript());
         };
         services.ClearSpriteCache = [] { Oskelt::ResourcesManager::ClearCache(); };
         Engine = std::make_unique<Oskelt::VNCore>(services);
@@ -149,6 +151,12 @@ public:
     void Play(Oskelt::CommandList commands)
     {
         Engine->SetScript(std::make_shared<Oskelt::ScriptModel>("StageTest", std::move(commands)));
+    }
+    /// Plays the script `make` builds, as Play does; a load of "StageTest" builds it anew.
+    void PlayScript(std::function<Oskelt::CommandList()> make)
+    {
+        m_MakeScript = std::move(make);
+        Play(m_MakeScript());
     }
     /// Runs whole frames covering `seconds`, `step` each.
     void Frames(double seconds, double step = 1.0 / 60)
@@ -193,6 +201,7 @@ private:
 
     Platform::Runtime& m_Runtime;
     Platform::Runtime::PhaseHandlerId m_Handler;
+    std::function<Oskelt::CommandList()> m_MakeScript;
 
 public:
     PictureRoot Pictures;
