@@ -209,13 +209,15 @@ SettingsSubpageBase* BuildAudio(RectTransform* parent)
     page->voiceVolume = MakeSlider(p, 3, "语音音量", "角色语音的音量", s.VoiceVolume, F::Percent);
     page->m_VoiceInterruptMode = MakeSelector(p, 4, "语音中断", "正在播放的语音何时停止",
                                               {"下一句语音时", "下一句对话时", "离开当前句时"});
+    // Each slider is named after the character whose voice key its item serves; the two items no
+    // voice key uses yet keep their own names.
     const std::pair<Ref<SettingsUISlider>*, std::pair<const char*, SettingItem<float>*>> voices[] = {
-        {&page->vadekVolume, {"瓦德克", &s.CharacterVolume_Vadek}},
-        {&page->brennVolume, {"布伦", &s.CharacterVolume_Brenn}},
+        {&page->vadekVolume, {"Corvel", &s.CharacterVolume_Vadek}},
+        {&page->brennVolume, {"Serrin", &s.CharacterVolume_Brenn}},
         {&page->ketsaVolume, {"凯莎", &s.CharacterVolume_Ketsa}},
         {&page->ulvarVolume, {"乌尔瓦", &s.CharacterVolume_Ulvar}},
-        {&page->zindraVolume, {"辛德拉", &s.CharacterVolume_Zindra}},
-        {&page->paskoVolume, {"帕斯科", &s.CharacterVolume_Pasko}},
+        {&page->zindraVolume, {"Ishra", &s.CharacterVolume_Zindra}},
+        {&page->paskoVolume, {"Talmond", &s.CharacterVolume_Pasko}},
         {&page->othersCharacterVolume, {"其他角色", &s.CharacterVolume_Others}},
     };
     for (int i = 0; i < 7; ++i) {
