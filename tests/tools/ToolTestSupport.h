@@ -2,8 +2,6 @@
 // Shared pieces of the script-tool tests: a temporary folder, whole-file reads and writes, and
 // nullable strings printed as text in failure messages.
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +10,7 @@
 #include <system_error>
 
 #include "platform/Strings/NullableString.h"
+#include "tests/Support/TempFolder.h"
 
 namespace Platform {
 
@@ -23,25 +22,6 @@ inline void PrintTo(const NullableString& text, std::ostream* out)
 }  // namespace Platform
 
 namespace TestSupport {
-
-/// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "oskelt-tools-XXXXXX").string();
-        Path = mkdtemp(pattern.data());
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::filesystem::path Path;
-};
 
 /// The whole content of `file` ("" when it cannot be read).
 inline std::string ReadText(const std::filesystem::path& file)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Support/LogCapture.h"
+#include "Support/TempFolder.h"
 #include "game/Managers/GameServices.h"
 
 namespace ServicesTest {
@@ -31,25 +32,19 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& text
 /// A temporary persistent data folder with every service reset onto it.
 class TempDataFolder {
 public:
-    TempDataFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "oskelt-services-XXXXXX").string();
-        Root = mkdtemp(pattern.data());
-        Oskelt::ResetGameServices(Root);
-    }
-    ~TempDataFolder()
-    {
-        Oskelt::ResetGameServices();
-        std::error_code ignored;
-        std::filesystem::remove_all(Root, ignored);
-    }
+    TempDataFolder() { Oskelt::ResetGameServices(Root); }
+    ~TempDataFolder() { Oskelt::ResetGameServices(); }
     TempDataFolder(const TempDataFolder&) = delete;
     TempDataFolder& operator=(const TempDataFolder&) = delete;
 
     /// The data folder ".PleaseDoNotModify".
     std::filesystem::path Data() const { return Root / ".PleaseDoNotModify"; }
 
-    std::filesystem::path Root;
+private:
+    TestSupport::TempFolder m_Folder;  // declared first: made before Root is read, removed last
+
+public:
+    const std::filesystem::path Root = m_Folder.Path;
 };
 
 /// Base of the services tests: a fresh data folder and the log captured.

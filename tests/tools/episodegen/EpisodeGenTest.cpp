@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/Support/TempFolder.h"
 #include "tools/episodegen/CodeWriter.h"
 #include "tools/episodegen/PoseTags.h"
 #include "tools/episodegen/SourceError.h"
@@ -24,16 +23,9 @@ namespace fs = std::filesystem;
 
 class EpisodeFiles {
 public:
-    EpisodeFiles()
-    {
-        std::string pattern = (fs::temp_directory_path() / "episodegen-test-XXXXXX").string();
-        m_Root = mkdtemp(pattern.data());
-    }
-    ~EpisodeFiles() { fs::remove_all(m_Root); }
-
     SourceFiles Write(const std::string& stage, const std::string& text)
     {
-        const SourceFiles files{(m_Root / "E.stage").string(), (m_Root / "E.text").string()};
+        const SourceFiles files{(m_Folder.Path / "E.stage").string(), (m_Folder.Path / "E.text").string()};
         std::ofstream(files.StagePath, std::ios::binary) << stage;
         std::ofstream(files.TextPath, std::ios::binary) << text;
         return files;
@@ -48,13 +40,13 @@ public:
             return JoinStoryTexts(files, commands, ReadTextFile(files.TextPath));
         } catch (const SourceError& error) {
             fault = error.what();
-            fault.erase(0, m_Root.string().size() + 1);
+            fault.erase(0, m_Folder.Path.string().size() + 1);
             return {};
         }
     }
 
 private:
-    fs::path m_Root;
+    TestSupport::TempFolder m_Folder;
 };
 
 std::string Describe(const std::vector<StageField>& fields)
