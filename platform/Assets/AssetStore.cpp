@@ -165,7 +165,7 @@ std::shared_ptr<void> AssetStore::LoadErased(std::type_index type, const char* t
 }
 
 std::shared_ptr<Detail::AsyncLoadState> AssetStore::LoadAsyncErased(std::type_index type, const char* typeName,
-                                                                    std::string_view path)
+                                                                    std::string_view path, LoadOrder order)
 {
     CheckContainedPath(path);
     const Loader& loader = m_Impl->FindLoader(type, typeName);
@@ -196,17 +196,23 @@ std::shared_ptr<Detail::AsyncLoadState> AssetStore::LoadAsyncErased(std::type_in
                 if (auto file = ResolveIn(roots, kind, path)) {
                     state->Bytes = ReadAssetFile(*file);
                     state->Found = true;
-                    if (prepare)
+                    if (prepare) {
                         state->Prepared = prepare(state->Bytes);
+                        // A two-step loader finishes from the prepared value alone.
+                        state->Bytes = {};
+                    }
                 }
             } catch (...) {
                 state->Error = std::current_exception();
             }
         }
-        state->WorkerDone.store(true, std::memory_order_release);
+        state->MarkWorkerDone();
     };
-    job.Drop = [state] { state->WorkerDone.store(true, std::memory_order_release); };
-    m_Impl->Worker.Enqueue(std::move(job));
+    job.Drop = [state] { state->MarkWorkerDone(); };
+    if (order == LoadOrder::First)
+        m_Impl->Worker.EnqueueFirst(std::move(job));
+    else
+        m_Impl->Worker.Enqueue(std::move(job));
     return state;
 }
 

@@ -25,7 +25,7 @@ class Resources : public ServicesTest::ServicesFixture {
 protected:
     Resources()
     {
-        Platform::IRenderDevice::SetCurrent(&m_Device);
+        Platform::IRenderDevice::SetCurrent(&Device);
         ResourcesManager::Reset();
         ResourcesManager::UseAssetStore(&Store);
     }
@@ -67,10 +67,16 @@ protected:
         return count;
     }
 
-private:
-    Platform::RecordingRenderDevice m_Device;  // before the store: its textures go first
+    // Uploads of textures `width` pixels wide so far.
+    int Uploads(int width) const
+    {
+        int count = 0;
+        for (const auto& call : Device.Calls)
+            count += call.Kind == Platform::RecordedCallKind::UploadTexture && call.Size.x == width;
+        return count;
+    }
 
-protected:
+    Platform::RecordingRenderDevice Device;  // before the store: its textures go first
     Platform::AssetStore Store{std::vector<std::filesystem::path>{Folder.Root / "package"}};
 };
 
@@ -175,17 +181,93 @@ TEST_F(Resources, MissingAndDamagedPicturesAreCachedMissesWithOneWarning)
     ASSERT_NE(ResourcesManager::GetSprite("Image/missing"), nullptr);
 }
 
-TEST_F(Resources, ABackGroundIsKeptAtThreeFifthsMeasuringAsBeforeAndItsCompanionAsItIs)
+TEST_F(Resources, ABackGroundIsReducedToThreeFifthsMeasuringAsBeforeAndItsCompanionIsKeptWhole)
 {
     AddPicture("BackGround/教室/早", 100);
+    AddPicture("BackGround/教室/晚", 100);
     AddPicture("BackGround/教室/早_Blend", 10);
-    const auto picture = ResourcesManager::GetSprite("BackGround/教室/早");
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->GetTexture()->Width(), 60);
-    EXPECT_FLOAT_EQ(picture->Size().x, 1.0f);  // 100 pixels wide at 100 per unit
-    EXPECT_EQ(picture->Name, "BackGround/教室/早");
+    ResourcesManager::PreloadSprite("BackGround/教室/晚");
+    FramesUntilIdle();
+    for (const std::string path : {"BackGround/教室/早", "BackGround/教室/晚"}) {  // at once, in the background
+        const auto picture = ResourcesManager::GetSprite(path);
+        ASSERT_NE(picture, nullptr) << path;
+        EXPECT_EQ(picture->GetTexture()->Width(), 60);
+        EXPECT_EQ(picture->GetTexture()->Height(), 1);
+        EXPECT_FLOAT_EQ(picture->Size().x, 1.0f);  // 100 pixels wide at 100 per unit, as the file
+        EXPECT_EQ(picture->Name, path);
+    }
     EXPECT_EQ(ResourcesManager::GetSprite("BackGround/教室/早_Blend")->GetTexture()->Width(), 10);
-    // The full-size picture is held by nothing, the package's cache included.
+    // The full-size pictures never reached the device, and the package holds only what is shown.
+    EXPECT_EQ(Uploads(100), 0);
+    EXPECT_EQ(Uploads(60), 2);
+    EXPECT_EQ(Store.CachedCount(), 3u);
+}
+
+TEST_F(Resources, GetSpriteOfAPathInFlightWaitsForItsLoadInsteadOfDecodingItAgain)
+{
+    AddPicture("Image/a", 3);
+    ResourcesManager::PreloadSprite("Image/a");
+    Frame();
+    ASSERT_EQ(ResourcesManager::LoadingPaths(), Paths{"Image/a"});
+    const auto sprite = ResourcesManager::GetSprite("Image/a");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->GetTexture()->Width(), 3);
+    EXPECT_TRUE(ResourcesManager::LoadingPaths().empty());
+    FramesUntilIdle();
+    EXPECT_EQ(ResourcesManager::GetSprite("Image/a"), sprite);
+    EXPECT_EQ(Uploads(3), 1);
+}
+
+TEST_F(Resources, PicturesNeededTogetherLoadAtOnceSideBySide)
+{
+    Paths announced;
+    for (int i = 1; i <= 6; ++i) {
+        announced.push_back("Image/" + std::to_string(i));
+        AddPicture(announced.back(), i);
+        ResourcesManager::PreloadSprite(announced.back());
+    }
+    AddPicture("Image/7", 7);
+    AddPicture("BackGround/8", 80);
+    Frame();  // 1 to 4 in flight, 5 and 6 waiting
+    ResourcesManager::LoadSpritesNow({"Image/2", "Image/5", "Image/7", "Image/7", "BackGround/8", "Image/none", "../x"});
+
+    for (const auto& [path, width] : {std::pair{"Image/2", 2}, std::pair{"Image/5", 5}, std::pair{"Image/7", 7},
+                                      std::pair{"BackGround/8", 48}}) {
+        ASSERT_TRUE(ResourcesManager::IsCached(path)) << path;
+        EXPECT_EQ(ResourcesManager::GetSprite(path)->GetTexture()->Width(), width) << path;
+        EXPECT_EQ(Uploads(width), 1) << path;
+    }
+    for (const char* miss : {"Image/none", "../x"}) {
+        EXPECT_TRUE(ResourcesManager::IsCached(miss));
+        EXPECT_EQ(Warnings(miss), 1) << miss;
+    }
+    // The rest of the queue is as it was.
+    EXPECT_EQ(ResourcesManager::LoadingPaths(), (Paths{"Image/1", "Image/3", "Image/4"}));
+    EXPECT_EQ(ResourcesManager::WaitingPaths(), Paths{"Image/6"});
+    FramesUntilIdle();
+    EXPECT_EQ(Uploads(2), 1);
+}
+
+TEST_F(Resources, PicturesOfAnEarlierRenderDeviceAreLoadedAnewOnTheCurrentOne)
+{
+    AddPicture("Image/a", 3);
+    const auto first = ResourcesManager::GetSprite("Image/a");
+    ASSERT_NE(first, nullptr);
+    {
+        Platform::RecordingRenderDevice other;
+        Platform::IRenderDevice::SetCurrent(&other);
+        const auto second = ResourcesManager::GetSprite("Image/a");
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(second, first);
+        EXPECT_TRUE(second->GetTexture()->HasStorage());
+        EXPECT_EQ(other.Count(Platform::RecordedCallKind::UploadTexture), 1);
+        EXPECT_EQ(ResourcesManager::GetSprite("Image/a"), second);  // cached again, for this device
+    }
+    // The device went away: back on the first one, the picture is loaded for it once more.
+    Platform::IRenderDevice::SetCurrent(&Device);
+    const auto third = ResourcesManager::GetSprite("Image/a");
+    EXPECT_TRUE(third->GetTexture()->HasStorage());
+    EXPECT_EQ(Uploads(3), 2);
     EXPECT_EQ(Store.CachedCount(), 1u);
 }
 
