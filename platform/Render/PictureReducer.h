@@ -24,26 +24,28 @@ public:
     void AddRow(std::span<const uint8_t> rgba);
 
 private:
-    // How one source column or row spreads over the output: all of `Weight` to `Index`, the rest
-    // of the scale to Index + 1.
-    struct Span {
-        int Index = 0;
-        float Weight = 0;
+    // How the output columns or rows are made: output i sums Width source pixels from First[i]
+    // on, each by its weight (the share of the output pixel it covers, 0 past the last one).
+    struct Taps {
+        int Width = 0;
+        std::vector<int> First;
+        std::vector<int> Last;       // the last source pixel an output takes
+        std::vector<float> Weights;  // Width per output
     };
-    static std::vector<Span> Spans(int from, int to);
+    static Taps MakeTaps(int from, int to);
     void Emit(int row);
 
     glm::ivec2 m_From;
     glm::ivec2 m_To;
     std::span<uint8_t> m_Out;
-    std::vector<Span> m_Columns;
-    std::vector<Span> m_Rows;
-    float m_ScaleX = 1;
-    float m_ScaleY = 1;
-    std::vector<float> m_Reduced;  // the current source row, reduced across
-    std::vector<float> m_Sums[2];  // the output rows being summed, by row parity
-    int m_NextRow = 0;             // source rows added so far
-    int m_Emitted = 0;             // output rows written so far
+    Taps m_Columns;
+    Taps m_Rows;
+    std::vector<int> m_RowOutputs;  // per source row: the first output row it adds to
+    std::vector<float> m_Source;    // the current source row as floats, with Width spare pixels
+    std::vector<float> m_Reduced;   // the current source row, reduced across
+    std::vector<float> m_Sums[2];   // the output rows being summed, by row parity
+    int m_NextRow = 0;              // source rows added so far
+    int m_Emitted = 0;              // output rows written so far
 };
 
 }  // namespace Platform
