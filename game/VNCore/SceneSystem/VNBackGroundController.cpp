@@ -63,6 +63,16 @@ void VNBackGroundController::ShowPicture(const std::string& path, float duration
               completeToken);
 }
 
+void VNBackGroundController::AddPendingPicturePaths(std::vector<std::string>& paths) const
+{
+    if (!m_PendingRuleMap.empty())
+        paths.push_back(m_PendingRuleMap);
+    if (!m_PendingPicture.empty()) {
+        paths.push_back(m_PendingPicture);
+        paths.push_back(m_PendingPicture + "_Blend");
+    }
+}
+
 void VNBackGroundController::ShowPendingPictures()
 {
     if (!m_PendingRuleMap.empty())

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Core/Component.h"
 #include "platform/Tween/Tween.h"
@@ -58,6 +59,8 @@ public:
     void ShowRuleMap(const std::string& path);
     /// Shows, at once, the last picture and rule map noted during a replay.
     void ShowPendingPictures();
+    /// Adds the resource paths ShowPendingPictures will ask for to `paths`.
+    void AddPendingPicturePaths(std::vector<std::string>& paths) const;
     /// Changes the tint's present channels over `duration` (ease, tween id); all absent: nothing.
     void SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b, std::optional<float> a,
                   float duration, int easeType, int completeToken);

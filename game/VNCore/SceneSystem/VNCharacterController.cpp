@@ -100,6 +100,15 @@ void VNCharacterController::SetPose(const std::string& poseName, float duration,
     m_CharacterController->SetPose(poseName, duration, completeToken);
 }
 
+void VNCharacterController::AddPendingPosePath(std::vector<std::string>& paths) const
+{
+    // Only a simple figure notes a pose, and only one the character has (SetPose checked it).
+    if (m_PendingPose.empty() || !m_CharacterData || !m_CharacterData->SimpleCharacterPose)
+        return;
+    if (const auto& pose = m_CharacterData->SimpleCharacterPose->At(m_PendingPose))
+        paths.push_back("Character/" + m_CharacterData->ID + "/" + pose->FileName);
+}
+
 void VNCharacterController::ShowPendingPose()
 {
     if (!m_PendingPose.empty())

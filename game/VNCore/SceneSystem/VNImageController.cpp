@@ -73,6 +73,12 @@ void VNImageController::ShowPicture(const std::string& path, float duration, int
     SetSprite(ResourcesManager::GetSprite(path), duration, easeType, completeToken);
 }
 
+void VNImageController::AddPendingPicturePath(std::vector<std::string>& paths) const
+{
+    if (!m_PendingPicture.empty())
+        paths.push_back(m_PendingPicture);
+}
+
 void VNImageController::ShowPendingPicture()
 {
     if (!m_PendingPicture.empty())

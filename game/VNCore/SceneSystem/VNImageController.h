@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Core/Component.h"
 #include "platform/Render/MaterialPropertyBlock.h"
@@ -47,6 +48,8 @@ public:
     void ShowPicture(const std::string& path, float duration, int easeType, int completeToken);
     /// Shows, at once, the last picture noted during a replay.
     void ShowPendingPicture();
+    /// Adds the resource path ShowPendingPicture will ask for to `paths`.
+    void AddPendingPicturePath(std::vector<std::string>& paths) const;
     /// Changes the tint's present channels over `duration` (ease, tween id); all absent: nothing.
     void SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b, std::optional<float> a,
                   float duration, int easeType, int completeToken);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/SceneSystem/VNBackGroundController.h"
 #include "game/VNCore/SceneSystem/VNCharacterController.h"
 #include "game/VNCore/SceneSystem/VNImageController.h"
@@ -100,6 +101,17 @@ void VNSceneManager::ClearState()
 
 void VNSceneManager::AfterLoad()
 {
+    // The pictures of the restored position all show in the next frame: decode them side by side.
+    std::vector<std::string> paths;
+    for (VNSceneController* scene : Scenes()) {
+        for (VNBackGroundController* backGround : scene->BackGrounds())
+            backGround->AddPendingPicturePaths(paths);
+        for (VNImageController* image : scene->Images())
+            image->AddPendingPicturePath(paths);
+        for (VNCharacterController* character : scene->Characters())
+            character->AddPendingPosePath(paths);
+    }
+    ResourcesManager::LoadSpritesNow(paths);
     for (VNSceneController* scene : Scenes()) {
         for (VNBackGroundController* backGround : scene->BackGrounds())
             backGround->ShowPendingPictures();
