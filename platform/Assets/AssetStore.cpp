@@ -38,6 +38,9 @@ std::optional<std::filesystem::path> ResolveIn(const std::vector<std::filesystem
     return std::nullopt;
 }
 
+// The abandon flag of the load whose background step runs on this thread, if any.
+thread_local const std::atomic<bool>* t_Abandoned = nullptr;
+
 std::vector<uint8_t> ReadAssetFile(const std::filesystem::path& file)
 {
     std::vector<uint8_t> bytes;
@@ -197,6 +200,7 @@ std::shared_ptr<Detail::AsyncLoadState> AssetStore::LoadAsyncErased(std::type_in
                     state->Bytes = ReadAssetFile(*file);
                     state->Found = true;
                     if (prepare) {
+                        t_Abandoned = &state->Abandoned;
                         state->Prepared = prepare(state->Bytes);
                         // A two-step loader finishes from the prepared value alone.
                         state->Bytes = {};
@@ -205,6 +209,7 @@ std::shared_ptr<Detail::AsyncLoadState> AssetStore::LoadAsyncErased(std::type_in
             } catch (...) {
                 state->Error = std::current_exception();
             }
+            t_Abandoned = nullptr;
         }
         state->MarkWorkerDone();
     };
@@ -239,6 +244,11 @@ void AssetStore::UnloadErased(std::type_index type, std::string_view path)
 }
 
 size_t AssetStore::CachedCount() const { return m_Impl->Cache.size(); }
+
+bool AssetStore::IsLoadAbandoned()
+{
+    return t_Abandoned != nullptr && t_Abandoned->load(std::memory_order_relaxed);
+}
 
 FileReadRequest AssetStore::ReadFileAsync(std::filesystem::path file)
 {

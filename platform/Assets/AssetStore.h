@@ -89,6 +89,10 @@ public:
     /// Reads all bytes of any file (not only assets) in the background.
     FileReadRequest ReadFileAsync(std::filesystem::path file);
 
+    /// True inside a loader's background step whose load was abandoned meanwhile: a long step may
+    /// stop early (by throwing), as its result is never used.
+    static bool IsLoadAbandoned();
+
 private:
     struct Impl;
 

@@ -29,7 +29,7 @@ BackgroundWorker::~BackgroundWorker()
 int BackgroundWorker::DefaultThreadCount()
 {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 4);
+    return std::clamp(cores - 1, 1, 8);
 }
 
 void BackgroundWorker::Enqueue(Job job) { Add(std::move(job), false); }

@@ -34,8 +34,8 @@ public:
 
     /// The most threads the pool runs at once.
     int ThreadCount() const { return m_MaxThreads; }
-    /// The machine's cores less one (the main thread's), at least 1 and at most 4: beyond four
-    /// decodes at once the main thread and the renderer's threads start to lose more than is won.
+    /// The machine's cores less one (the main thread's), at least 1 and at most 8: the sprite
+    /// cache keeps four background loads in flight, and the rest serve pictures needed at once.
     static int DefaultThreadCount();
 
 private:

@@ -9,11 +9,15 @@
 
 namespace Platform {
 
+// A picture whose load was abandoned stops decoding within a few rows, so it does not hold a
+// worker thread that a picture needed now is waiting for.
 void TextureAssets::RegisterLoaders(AssetStore& store)
 {
     store.RegisterLoader<Texture2D, DecodedPicture>(
         AssetKind::Picture,
-        [](std::span<const uint8_t> bytes) { return std::make_shared<DecodedPicture>(DecodePackagePicture(bytes)); },
+        [](std::span<const uint8_t> bytes) {
+            return std::make_shared<DecodedPicture>(DecodePackagePicture(bytes, 1.0f, AssetStore::IsLoadAbandoned));
+        },
         [](DecodedPicture& picture) {
             return Texture2D::FromPremultiplied(picture.Size.x, picture.Size.y, picture.Pixels);
         });
@@ -26,7 +30,7 @@ void TextureAssets::RegisterReducedLoader(AssetStore& store, float scale)
     store.RegisterLoader<ReducedPicture, DecodedPicture>(
         AssetKind::Picture,
         [scale](std::span<const uint8_t> bytes) {
-            return std::make_shared<DecodedPicture>(DecodePackagePicture(bytes, scale));
+            return std::make_shared<DecodedPicture>(DecodePackagePicture(bytes, scale, AssetStore::IsLoadAbandoned));
         },
         [](DecodedPicture& picture) {
             auto reduced = std::make_shared<ReducedPicture>();

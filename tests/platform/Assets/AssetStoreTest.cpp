@@ -241,6 +241,36 @@ TEST_F(AssetStoreTest, ALoadNeededNowGoesAheadOfQueuedOnesAndCanBeWaitedFor)
     EXPECT_EQ(queued.back().Result()->Text, "a");
 }
 
+TEST_F(AssetStoreTest, ABackgroundStepCanTellItsLoadWasAbandoned)
+{
+    Write(First / "N/a.txt", "a");
+    AssetStore store({First});
+    std::atomic<bool> begun{false}, ended{false}, sawAbandon{false};
+    store.RegisterLoader<Note, std::string>(
+        AssetKind::Text,
+        [&](std::span<const uint8_t> bytes) {
+            begun = true;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!AssetStore::IsLoadAbandoned() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            sawAbandon = AssetStore::IsLoadAbandoned();
+            ended = true;
+            return std::make_shared<std::string>(bytes.begin(), bytes.end());
+        },
+        [](std::string& text) { return std::make_shared<Note>(Note{text}); });
+
+    EXPECT_FALSE(AssetStore::IsLoadAbandoned());  // not inside a load
+    auto request = store.LoadAsync<Note>("N/a");
+    while (!begun)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    request.Abandon();
+    while (!ended)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(sawAbandon);
+    EXPECT_TRUE(request.IsDone());
+    EXPECT_EQ(request.Result(), nullptr);
+}
+
 TEST_F(AssetStoreTest, TwoStepLoaderPreparesOnTheWorkerAndFinishesOnTheMainThread)
 {
     Write(First / "N/a.txt", "bytes");

@@ -192,4 +192,15 @@ TEST(PictureDecoding, DamagedFilesAndBadScalesAreRefused)
     EXPECT_THROW(DecodePackagePicture(TarvoTest::EncodePng(2, 2, PNG_FORMAT_RGBA, Noise(2, 2, 4)), 0), std::invalid_argument);
 }
 
+TEST(PictureDecoding, APictureNoLongerWantedStopsDecoding)
+{
+    const std::vector<uint8_t> file = TarvoTest::EncodePng(8, 300, PNG_FORMAT_RGBA, Noise(8, 300, 4));
+    for (const float scale : {1.0f, 0.6f}) {
+        int asked = 0;
+        EXPECT_THROW(DecodePackagePicture(file, scale, [&] { return ++asked == 2; }), DecodeStopped) << scale;
+        EXPECT_EQ(asked, 2);  // asked now and then, not for every row
+        EXPECT_EQ(DecodePackagePicture(file, scale, [] { return false; }).Pixels, DecodePackagePicture(file, scale).Pixels);
+    }
+}
+
 }  // namespace
