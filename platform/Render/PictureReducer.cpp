@@ -91,12 +91,11 @@ void PictureReducer::AddRow(std::span<const uint8_t> rgba)
     float* source = m_Source.data();
     for (size_t i = 0; i < rgba.size(); ++i)
         source[i] = rgba[i];
-    switch (m_Columns.Width) {
-    case 2: ReduceAcross<2>(source, m_Columns.First, m_Columns.Weights, m_Columns.Width, m_To.x, m_Reduced.data()); break;
-    case 3: ReduceAcross<3>(source, m_Columns.First, m_Columns.Weights, m_Columns.Width, m_To.x, m_Reduced.data()); break;
-    case 4: ReduceAcross<4>(source, m_Columns.First, m_Columns.Weights, m_Columns.Width, m_To.x, m_Reduced.data()); break;
-    default: ReduceAcross<0>(source, m_Columns.First, m_Columns.Weights, m_Columns.Width, m_To.x, m_Reduced.data()); break;
-    }
+    using Across = void (*)(const float*, const std::vector<int>&, const std::vector<float>&, int, int, float*);
+    static constexpr Across c_Across[] = {ReduceAcross<0>, ReduceAcross<0>, ReduceAcross<2>, ReduceAcross<3>,
+                                          ReduceAcross<4>};
+    const Across across = m_Columns.Width < 5 ? c_Across[m_Columns.Width] : ReduceAcross<0>;
+    across(source, m_Columns.First, m_Columns.Weights, m_Columns.Width, m_To.x, m_Reduced.data());
     const float* reduced = m_Reduced.data();
 
     // Down: the reduced row adds to the output rows that take it, one or two.
