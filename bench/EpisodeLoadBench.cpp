@@ -15,13 +15,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 
-#include <unistd.h>
-
+#include "bench/HeadlessGl.h"
 #include "game/Managers/GameServices.h"
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
 #include "game/Managers/Static/CancelStack.h"
@@ -33,20 +31,19 @@
 #include "game/VNCore/Architecture/__Abstractions__/VNCoreServices.h"
 #include "game/VNCore/SceneSystem/StageServices.h"
 #include "game/VNCore/VNCore.h"
-#include "platform/App/Window.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Core/Log.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
 #include "platform/Core/World.h"
 #include "platform/Input/Input.h"
-#include "platform/Render/GlRenderDevice.h"
 #include "platform/Render/RenderPipeline.h"
 #include "platform/Render/RenderTexture.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/Render/TextureAssets.h"
 #include "platform/Tween/Tweens.h"
 #include "platform/UI/UISystem.h"
+#include "tests/Support/TempFolder.h"
 #include "tests/game/VNScripts/Playthrough.h"
 
 using namespace Oskelt;
@@ -96,9 +93,7 @@ class GlGameplay {
 public:
     explicit GlGameplay(const Archive& archive)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "oskelt-load-bench-XXXXXX").string();
-        m_Root = mkdtemp(pattern.data());
-        ResetGameServices(m_Root);
+        ResetGameServices(m_Folder.Path);
         CancelStack::Init();
         StageServices::Register();
         VNCoreServices::Defaults().GetScript = [](const std::string& name) { return ScriptManager::GetScript(name); };
@@ -120,8 +115,6 @@ public:
         Runtime.Scenes().LoadSceneNow("Empty");
         Platform::Tweens::KillAll();
         ResetGameServices();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Root, ignored);
     }
 
     /// With the story held where it was loaded, runs frames until no picture waits or loads,
@@ -154,24 +147,18 @@ public:
     GameplayManager* Host = nullptr;
 
 private:
-    std::filesystem::path m_Root;
+    TestSupport::TempFolder m_Folder;
 };
 
 // The window and the device outlive every scene.
 struct GlContext {
     GlContext()
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        Window.emplace(Platform::WindowSettings{"load bench", {1920, 1080}});
-        Device.emplace(Window->Gl());
-        Platform::IRenderDevice::SetCurrent(&*Device);
         Platform::AssetStore::Shared().AddRoot(OSKELT_GENERATED_ASSET_DIR);
         Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
         Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
     }
-    std::optional<Platform::Window> Window;
-    std::optional<Platform::GlRenderDevice> Device;
+    Bench::HeadlessGl Gl{{1920, 1080}, "load bench"};
 };
 
 GlContext& Context()
@@ -184,7 +171,7 @@ void EngineLoad(benchmark::State& state, const std::string& script)
 {
     GlContext& context = Context();
     const Archive& archive = LastCommandArchives().at(script);
-    Platform::IRenderDevice::SetCurrent(&*context.Device);
+    Platform::IRenderDevice::SetCurrent(&context.Gl.Device());
     GlGameplay scene(archive);
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -202,7 +189,7 @@ void FirstFrame(benchmark::State& state, const std::string& script)
 {
     GlContext& context = Context();
     const Archive& archive = LastCommandArchives().at(script);
-    Platform::IRenderDevice::SetCurrent(&*context.Device);
+    Platform::IRenderDevice::SetCurrent(&context.Gl.Device());
     GlGameplay scene(archive);
     int frames = 0;
     for (auto _ : state) {

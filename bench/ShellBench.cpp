@@ -10,8 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "bench/HeadlessGl.h"
 #include "game/GameApp.h"
 #include "game/Managers/GameServices.h"
 #include "game/Managers/Static/ArchiveManager.h"
@@ -36,21 +37,14 @@
 #include "platform/Core/SceneManager.h"
 #include "platform/Core/World.h"
 #include "platform/Input/Input.h"
-#include "platform/App/Window.h"
-#include "platform/Render/GlRenderDevice.h"
-#include "platform/Render/RenderTexturePool.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/UI/UISystem.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-fs::path TempFolder(const std::string& name)
-{
-    return fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-}
 
 /// CPU time the calling thread has used, in milliseconds.
 double MainThreadCpuMs()
@@ -69,9 +63,9 @@ double PeakMiB()
 
 void StartToTitleFrame(benchmark::State& state)
 {
-    const fs::path data = TempFolder("oskelt-shell-bench");
+    const TestSupport::TempFolder folder;
+    const fs::path& data = folder.Path;
     double peak = 0;
-    fs::create_directories(data);
     for (auto _ : state) {
         Oskelt::ResetGameServices(data);
         Oskelt::PrefsManager::SetBool(Oskelt::SplashManager::IsFirstLoad, false);  // a returning player
@@ -100,14 +94,12 @@ void StartToTitleFrame(benchmark::State& state)
     }
     state.counters["PeakMiB"] = peak;
     Oskelt::ResetGameServices();
-    std::error_code ignored;
-    fs::remove_all(data, ignored);
 }
 
 void OpenSavePage100Slots(benchmark::State& state)
 {
-    const fs::path data = TempFolder("oskelt-save-page-bench");
-    fs::create_directories(data);
+    const TestSupport::TempFolder folder;
+    const fs::path& data = folder.Path;
     Oskelt::ResetGameServices(data);
     {
         Platform::Texture2D picture(960, 540);
@@ -122,9 +114,7 @@ void OpenSavePage100Slots(benchmark::State& state)
     }
     // The GL device on a headless window of the game's default size: the screen copy and the blur
     // run as they do in the game.
-    std::optional<Platform::Window> window(std::in_place, Platform::WindowSettings{"save page bench", {1920, 1080}});
-    std::optional<Platform::GlRenderDevice> device(std::in_place, window->Gl());
-    Platform::IRenderDevice::SetCurrent(&*device);
+    std::optional<Bench::HeadlessGl> gl(std::in_place, glm::ivec2{1920, 1080}, "save page bench");
     double thumbnailsMs = 0;
     double mainThreadMs = 0;
     {
@@ -164,21 +154,15 @@ void OpenSavePage100Slots(benchmark::State& state)
         // The frame's own work; the process's CPU time adds the software renderer's threads.
         state.counters["MainThreadCpuMs"] = mainThreadMs;
     }
-    Platform::RenderTexturePool::Shared().Trim();
-    Platform::IRenderDevice::SetCurrent(nullptr);
-    device.reset();
-    window.reset();
+    gl.reset();
     Oskelt::ResetGameServices();
-    std::error_code ignored;
-    fs::remove_all(data, ignored);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    Bench::UseHeadlessVideo();
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::RegisterBenchmark("StartToTitleFrame", StartToTitleFrame)
         ->Unit(benchmark::kMillisecond)
