@@ -6,6 +6,7 @@
 #include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/SceneSystem/OutputManager.h"
 #include "game/VNCore/SceneSystem/VNSceneController.h"
+#include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
 
 namespace Oskelt {
@@ -40,6 +41,9 @@ void StageRestore::Begin(const std::vector<VNSceneController*>& scenes, OutputMa
     m_Deadline = UnscaledNow() + c_MaxHoldSeconds;
     if (m_Outputs != nullptr)
         m_Outputs->SetOutputsHidden(true);
+    // Nobody sees the scenes meanwhile: their per-frame copies and cameras need not run.
+    for (VNSceneController* scene : scenes)
+        scene->GetGameObject().SetActive(false);
 }
 
 void StageRestore::Update(const std::vector<VNSceneController*>& scenes)
@@ -55,8 +59,10 @@ void StageRestore::Show(const std::vector<VNSceneController*>& scenes)
     m_Paths.clear();
     if (m_Outputs != nullptr && m_Outputs->OutputsHidden())
         m_Outputs->SetOutputsHidden(false);
-    for (VNSceneController* scene : scenes)
+    for (VNSceneController* scene : scenes) {
+        scene->GetGameObject().SetActive(true);
         scene->ShowPendingPictures();
+    }
     if (auto action = std::exchange(m_ShownAction, nullptr))
         action();
 }

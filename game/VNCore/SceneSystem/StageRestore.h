@@ -2,9 +2,10 @@
 // A stage that a load has just rebuilt, waiting for its pictures. The silent replay leaves every
 // background, picture and figure with the picture or pose it is to show; those pictures go to the
 // front of the sprite cache's queue and load in the background while the stage's outputs stay
-// hidden, and once every one is in (a picture missing from the package is a cached miss, so it is
-// in too) the whole stage shows them in the same frame. A queue that makes no progress holds the
-// stage at most c_MaxHoldSeconds: the pictures still missing then load at once.
+// hidden (and its scenes, which nobody sees meanwhile, do no per-frame work). Once every one is
+// in (a picture missing from the package is a cached miss, so it is in too) the whole stage shows
+// them in the same frame. A queue that makes no progress holds the stage at most
+// c_MaxHoldSeconds: the pictures still missing then load at once.
 
 #include <functional>
 #include <string>
