@@ -7,6 +7,8 @@
 //                               restored position with all its pictures: they load in the
 //                               background first, ahead of the rest of the script's announced
 //                               pictures (budget 150 ms; Frames counts the frames drawn)
+//   EpisodeLoad/NewGame/E0n     a new game: from loading the gameplay scene with the episode to
+//                               the end of its first frame (the script set, its opening run)
 // Episode 1's target is 1530, the last command before the chain into Episode 2 (a target at the
 // chain itself would load Episode 2). The saved games are made first by playing the story
 // headless on the recording device, every choice's first option.
@@ -237,10 +239,30 @@ void FirstFrame(benchmark::State& state, const std::string& script)
     state.counters["PreloadFrames"] = preloadFrames;
 }
 
+void NewGame(benchmark::State& state, const std::string& script)
+{
+    GlContext& context = Context();
+    const Archive& archive = LastCommandArchives().at(script);
+    Platform::IRenderDevice::SetCurrent(&*context.Device);
+    GlGameplay scene(archive);
+    for (auto _ : state) {
+        // The title fetches the script before it loads the scene.
+        GameplayManager::StartFromScript = ScriptManager::GetScript(script);
+        const auto start = Clock::now();
+        scene.Runtime.Scenes().LoadSceneNow(c_GameplaySceneName);
+        scene.Host = GameplayManager::Instance();
+        scene.Runtime.RunFrame(1.0 / 60);
+        ReadOnePixel();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
 BENCHMARK_CAPTURE(EngineLoad, E01, "E01")->Name("EpisodeLoad/Engine/E01")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(EngineLoad, E02, "E02")->Name("EpisodeLoad/Engine/E02")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(FirstFrame, E01, "E01")->Name("EpisodeLoad/FirstFrame/E01")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(FirstFrame, E02, "E02")->Name("EpisodeLoad/FirstFrame/E02")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(NewGame, E01, "E01")->Name("EpisodeLoad/NewGame/E01")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(NewGame, E02, "E02")->Name("EpisodeLoad/NewGame/E02")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
