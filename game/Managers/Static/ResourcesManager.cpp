@@ -159,6 +159,14 @@ std::shared_ptr<Platform::Sprite> ResourcesManager::GetSprite(const std::string&
                                 [&](const LoadRequest& request) { return request.Path == path; });
     if (waiting != m_WaitLoadList.end())
         m_WaitLoadList.erase(waiting);
+    // A load of it already in flight is given up: it would decode the picture a second time and
+    // replace the one answered now, which the caller shows, with a copy.
+    std::erase_if(m_LoadingRequests, [&](LoadRequest& request) {
+        if (request.Path != path)
+            return false;
+        request.Request.Abandon();
+        return true;
+    });
     std::shared_ptr<Platform::Texture2D> texture;
     try {
         texture = Package().Load<Platform::Texture2D>(path);
@@ -208,6 +216,24 @@ void ResourcesManager::ClearCache()
     m_LoadingRequests.clear();
     m_SpriteCache.clear();
     Package().UnloadUnused();
+}
+
+void ResourcesManager::PreloadSpritesFirst(const std::vector<std::string>& paths)
+{
+    SetUp();
+    std::vector<LoadRequest> first;
+    const auto isFirst = [&first](const std::string& path) {
+        return std::any_of(first.begin(), first.end(), [&path](const LoadRequest& request) { return request.Path == path; });
+    };
+    for (const std::string& path : paths) {
+        const bool inFlight = std::any_of(m_LoadingRequests.begin(), m_LoadingRequests.end(),
+                                          [&path](const LoadRequest& request) { return request.Path == path; });
+        if (!m_SpriteCache.contains(path) && !inFlight && !isFirst(path))
+            first.emplace_back(path);
+    }
+    std::erase_if(m_WaitLoadList, [&isFirst](const LoadRequest& request) { return isFirst(request.Path); });
+    m_WaitLoadList.insert(m_WaitLoadList.begin(), std::make_move_iterator(first.begin()),
+                          std::make_move_iterator(first.end()));
 }
 
 std::vector<std::string> ResourcesManager::WaitingPaths()

@@ -53,7 +53,8 @@ public:
 
     /// Queues `path` for a background load unless the cache already answers for it (a miss included).
     static void PreloadSprite(const std::string& path);
-    /// The picture at `path`: cached, or loaded now (taking it out of the wait list); none for a miss.
+    /// The picture at `path`: cached, or loaded now (taking it out of the wait list and giving up
+    /// a load of it in flight); none for a miss.
     static std::shared_ptr<Platform::Sprite> GetSprite(const std::string& path);
     /// Announces the pictures of pose `poseName` of a character; none for no character or a Live2D
     /// one. Throws Platform::KeyNotFoundError for a pose the character lacks, before queuing anything.
@@ -61,6 +62,9 @@ public:
     /// Empties the wait list, abandons the loads in flight (their results are never stored),
     /// empties the cache and unloads the package's assets nothing uses any more.
     static void ClearCache();
+    /// Puts `paths` at the front of the wait list, in their order (their other waiting requests
+    /// dropped); paths already cached or in flight are left alone.
+    static void PreloadSpritesFirst(const std::vector<std::string>& paths);
 
     /// The paths waiting for a background load, in order (tests and diagnostics).
     static std::vector<std::string> WaitingPaths();

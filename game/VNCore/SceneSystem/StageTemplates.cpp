@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/Render/SortingLayerID.h"
 #include "game/VNCore/Render/StageMaterials.h"
 #include "game/VNCore/SceneSystem/CameraEffect/CameraEffectController.h"
@@ -175,7 +174,8 @@ Platform::GameObject* BuildPictureScene(const char* name, const char* picture, P
     // view from z -11, as a background does.
     image->GetTransform().SetLocalPosition({0, 0, 0.6f});
     image->GetTransform().SetLocalScale(glm::vec3(0.5f));
-    image->GetComponent<Platform::SpriteRenderer>()->SetSprite(ResourcesManager::GetSprite(picture));
+    // Loaded in the background from the moment the scene is prepared; shown once it is on stage.
+    image->GetComponent<VNImageController>()->PreparePicture(picture);
     return scene;
 }
 

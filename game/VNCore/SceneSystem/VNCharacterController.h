@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/VNCore/Architecture/__Abstractions__/IStageCharacters.h"
 #include "platform/Core/Color.h"
@@ -62,6 +63,8 @@ public:
     void SetPose(const std::string& poseName, float duration, int completeToken) override;
     /// Shows, at once, the last pose noted during a replay.
     void ShowPendingPose();
+    /// The resource paths ShowPendingPose reads; empty when no pose is noted.
+    std::vector<std::string> PendingPicturePaths() const;
     /// The pose texture (unblurred, without margin), or null without a renderer.
     std::shared_ptr<Platform::Texture> GetTexture() override;
     /// The quad's _ScreenProjTex: the current camera's multiply texture.

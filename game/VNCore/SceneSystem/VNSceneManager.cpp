@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
-#include "game/VNCore/SceneSystem/VNBackGroundController.h"
+#include "game/VNCore/Architecture/__Abstractions__/IOutputManager.h"
+#include "game/VNCore/SceneSystem/OutputManager.h"
+#include "game/VNCore/SceneSystem/StageReplay.h"
 #include "game/VNCore/SceneSystem/VNCharacterController.h"
-#include "game/VNCore/SceneSystem/VNImageController.h"
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "game/VNCore/VNCore.h"
 #include "platform/Core/GameObject.h"
@@ -88,8 +89,17 @@ std::vector<VNSceneController*> VNSceneManager::Scenes() const
     return scenes;
 }
 
+void VNSceneManager::RunWhenStageShown(std::function<void()> action)
+{
+    if (IsReplaying(m_Core) || m_Restore.IsWaiting())
+        m_Restore.Keep(std::move(action));
+    else if (action)
+        action();
+}
+
 void VNSceneManager::ClearState()
 {
+    m_Restore.Cancel();
     std::vector<std::string> keys;
     for (const auto& [key, scene] : m_SceneDict)
         keys.push_back(key);
@@ -100,14 +110,12 @@ void VNSceneManager::ClearState()
 
 void VNSceneManager::AfterLoad()
 {
-    for (VNSceneController* scene : Scenes()) {
-        for (VNBackGroundController* backGround : scene->BackGrounds())
-            backGround->ShowPendingPictures();
-        for (VNImageController* image : scene->Images())
-            image->ShowPendingPicture();
-        for (VNCharacterController* character : scene->Characters())
-            character->ShowPendingPose();
-    }
+    m_Restore.Begin(Scenes(), dynamic_cast<OutputManager*>(m_Core->TryGet<IOutputManager>()));
+}
+
+void VNSceneManager::OnUpdate()
+{
+    m_Restore.Update(Scenes());
 }
 
 }  // namespace Oskelt

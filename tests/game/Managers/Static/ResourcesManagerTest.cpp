@@ -135,6 +135,45 @@ TEST_F(Resources, GetSpriteOfAWaitingPathLoadsItAtOnceAndDropsOneRequest)
     EXPECT_EQ(ResourcesManager::GetSprite("Image/a")->GetTexture()->Width(), 3);
 }
 
+TEST_F(Resources, GetSpriteOfAPathInFlightGivesThatLoadUpAndKeepsItsAnswer)
+{
+    AddPicture("Image/a", 3);
+    ResourcesManager::PreloadSprite("Image/a");
+    ResourcesManager::PreloadSprite("Image/missing");
+    Frame();
+    ASSERT_EQ(ResourcesManager::LoadingPaths(), (Paths{"Image/a", "Image/missing"}));
+
+    const auto sprite = ResourcesManager::GetSprite("Image/a");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(ResourcesManager::GetSprite("Image/missing"), nullptr);
+    EXPECT_TRUE(ResourcesManager::LoadingPaths().empty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    // The given-up loads never replace the answers: the shown picture stays the cached one.
+    EXPECT_EQ(ResourcesManager::GetSprite("Image/a"), sprite);
+    EXPECT_EQ(Warnings("Image/missing"), 1);
+}
+
+TEST_F(Resources, PathsAnnouncedFirstGoAheadOfEverythingWaiting)
+{
+    for (const char* path : {"Image/a", "Image/b", "Image/c", "Image/d", "Image/x"})
+        AddPicture(path, 2);
+    for (const char* path : {"Image/a", "Image/b", "Image/c", "Image/c"})
+        ResourcesManager::PreloadSprite(path);
+    ASSERT_NE(ResourcesManager::GetSprite("Image/d"), nullptr);
+
+    // Cached paths are skipped, a waiting one moves (once), a new one is queued.
+    ResourcesManager::PreloadSpritesFirst({"Image/c", "Image/d", "Image/x", "Image/c"});
+    EXPECT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/c", "Image/x", "Image/a", "Image/b"}));
+    Frame();
+    EXPECT_EQ(ResourcesManager::LoadingPaths(), (Paths{"Image/c", "Image/x", "Image/a", "Image/b"}));
+    ResourcesManager::PreloadSpritesFirst({"Image/a"});  // in flight: left alone
+    EXPECT_TRUE(ResourcesManager::WaitingPaths().empty());
+    FramesUntilIdle();
+    EXPECT_TRUE(ResourcesManager::IsCached("Image/x"));
+}
+
 TEST_F(Resources, MissingAndDamagedPicturesAreCachedMissesWithOneWarning)
 {
     AddFile("Image/damaged", "\x89PNG\r\n\x1a\nnot really a picture");
