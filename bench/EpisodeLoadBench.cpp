@@ -230,7 +230,7 @@ void NewGame(benchmark::State& state, const std::string& script)
 {
     GlContext& context = Context();
     const Archive& archive = LastCommandArchives().at(script);
-    Platform::IRenderDevice::SetCurrent(&*context.Device);
+    Platform::IRenderDevice::SetCurrent(&context.Gl.Device());
     GlGameplay scene(archive);
     for (auto _ : state) {
         // The title fetches the script before it loads the scene.
