@@ -3,7 +3,6 @@
 
 #include "game/UI/Common/ShellTestSupport.h"
 
-#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <set>
@@ -24,7 +23,7 @@ using namespace Oskelt;
 namespace {
 
 // Pictures in a folder of their own whose decoding waits, path by path, until the test lets it
-// go; it notes which pictures were decoded and which were made into textures.
+// go; it notes which pictures were made into textures.
 class HeldPictures {
 public:
     explicit HeldPictures(std::initializer_list<const char*> paths) : Store({m_Folder.Path})
@@ -40,7 +39,6 @@ public:
                 const std::string path(bytes.begin(), bytes.end());
                 while (IsHeld(path))
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                ++m_Decoded;
                 return std::make_shared<std::string>(path);
             },
             [this](std::string& path) {
@@ -59,7 +57,6 @@ public:
         const std::lock_guard lock(m_Mutex);
         m_Held.erase(path);
     }
-    int Decoded() const { return m_Decoded; }
     /// The pictures made into textures, in order.
     const std::vector<std::string>& Made() const { return m_Made; }
 
@@ -73,7 +70,6 @@ private:
     TestSupport::TempFolder m_Folder;
     std::mutex m_Mutex;
     std::set<std::string> m_Held;
-    std::atomic<int> m_Decoded{0};
     std::vector<std::string> m_Made;
 
 public:
@@ -256,10 +252,11 @@ TEST_F(SplashManagerTest, APictureIsMadeWhenItsTurnComesAndOneSkippedWhileDecodi
 
     TapKey();  // on to B, still decoding
     TapKey();  // B skipped before it is in: on to C
-    pictures.Release("Splash/B");
+    pictures.Release("Splash/B");  // its decoding, if it had begun, ends; its result is dropped
     pictures.Release("Splash/C");
-    ASSERT_TRUE(FramesUntil([&] { return image.GetTexture() != nullptr && pictures.Decoded() == 3; }));
-    Frames(3);
+    ASSERT_TRUE(FramesUntil([&] { return image.GetTexture() != nullptr; }));
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+    FramesUntil([&] { return std::chrono::steady_clock::now() > settled; });  // time for B to end, had it begun
     EXPECT_EQ(pictures.Made(), (std::vector<std::string>{"Splash/A", "Splash/C"}));
     EXPECT_EQ(pictures.Store.CachedCount(), 1u);  // A was let go when B's turn came
 }
