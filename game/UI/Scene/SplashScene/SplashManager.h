@@ -14,9 +14,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "game/VNCore/SharedData/Archive.h"
 #include "platform/Assets/AssetRequest.h"
