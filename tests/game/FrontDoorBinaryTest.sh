@@ -55,11 +55,7 @@ holds_within() {
 wait_for() {
   local seconds=$1 what=$2
   shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "waited ${seconds} s for $what"
-    sleep 0.1
-  done
+  holds_within "$seconds" "$@" || fail "waited ${seconds} s for $what"
 }
 
 # Xvfb picks a free display itself and tells which one on the given descriptor.
