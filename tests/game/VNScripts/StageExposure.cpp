@@ -48,22 +48,28 @@ std::string Placement(const Platform::Transform& transform)
     return Format("(%g, %g, %g) x%g", p.x, p.y, p.z, s.x);
 }
 
-// The picture name, alpha and cover of a renderer that belongs to a background or a picture.
-std::optional<std::pair<std::string, float>> CoverOf(const Platform::Renderer& renderer)
+// What a renderer of a background or a picture shows: its name, its alpha and where it stands.
+struct Shown {
+    std::string Name;
+    float Alpha = 1;
+    const Platform::Transform* Placed = nullptr;
+};
+
+std::optional<Shown> CoverOf(const Platform::Renderer& renderer)
 {
     const Platform::GameObject& object = renderer.GetGameObject();
-    if (const auto* backGround = object.GetComponent<VNBackGroundController>()) {
+    if (const auto* backGround = object.GetComponentInParent<VNBackGroundController>()) {
         if (!backGround->CurrentSprite() || backGround->CurrentRenderer == nullptr ||
             !backGround->CurrentRenderer->Texture)
             return std::nullopt;
-        return std::pair{"bg " + backGround->VNBackGroundKey() + " " + backGround->CurrentSprite()->Name,
-                         backGround->CurrentRenderer->Color.A};
+        return Shown{"bg " + backGround->VNBackGroundKey() + " " + backGround->CurrentSprite()->Name,
+                     backGround->CurrentRenderer->Color.A, &backGround->TransformCache()};
     }
-    if (const auto* image = object.GetComponent<VNImageController>()) {
+    if (const auto* image = object.GetComponentInParent<VNImageController>()) {
         if (image->CurrentRenderer == nullptr || !image->CurrentRenderer->GetSprite())
             return std::nullopt;
-        return std::pair{"image " + image->VNImageKey() + " " + image->CurrentRenderer->GetSprite()->Name,
-                         image->CurrentRenderer->GetColor().A};
+        return Shown{"image " + image->VNImageKey() + " " + image->CurrentRenderer->GetSprite()->Name,
+                     image->CurrentRenderer->GetColor().A, &image->TransformCache()};
     }
     return std::nullopt;
 }
@@ -98,9 +104,8 @@ CameraExposure MeasureExposure(const VNCameraController& controller)
         const auto cover = CoverOf(*renderer);
         if (!cover || renderer->GetMesh() == nullptr)
             continue;
-        result.Description += " | " + cover->first + " " + Placement(renderer->GetTransform()) +
-                              Format(" a%g", cover->second);
-        if (cover->second < c_CoverAlpha)
+        result.Description += " | " + cover->Name + " " + Placement(*cover->Placed) + Format(" a%g", cover->Alpha);
+        if (cover->Alpha < c_CoverAlpha)
             continue;
         covers.push_back({renderer->GetTransform().WorldToLocalMatrix(), renderer->GetMesh()->GetBounds()});
     }

@@ -1,7 +1,8 @@
 // The episodes frame their stage without showing the camera's clear colour: the whole story is
 // played headless twice (every choice's first option, then every second one), and at every line
 // the player reads the stage is measured twice, as a fast reader sees it (on arrival) and as a
-// slow one does (once every running move and fade has ended). A stage with nothing
+// slow one does (once every running move and fade has ended). A line whose view shows more than
+// c_Allowed of clear colour fails unless it is listed below with its reason. A stage with nothing
 // shown at all (every picture faded out) is a fade to black and is not counted. The lines over
 // the limit are printed with what the camera sees, for whoever tunes the stage's geometry.
 
@@ -26,6 +27,12 @@ constexpr float c_Allowed = 0.005f;
 // The longest move or fade a slow reader waits out at one line.
 constexpr double c_LongestMove = 70;
 
+// Lines whose own numbers leave clear colour on screen whatever the stage's geometry, by reason.
+const std::map<ScriptIndex, const char*> c_Exceptions = {
+    // A field of view of 91.1 sees 39.9 units across at the background's depth, wider than a
+    // background can be made without its neighbour 30 units to the right overlapping it in view.
+    {{"E02", 304}, "the bedroom at a field of view of 91.1"},
+};
 
 // The worst view of one line.
 struct LineShot {
@@ -82,7 +89,7 @@ void PlayMeasuring(const std::vector<int>& picks, std::map<ScriptIndex, LineShot
                                          << play.State().CommandIndex;
 }
 
-TEST(StageFramingTest, EveryLineOfEitherEpisodeIsMeasured)
+TEST(StageFramingTest, NoLineOfEitherEpisodeShowsTheClearColour)
 {
     std::map<ScriptIndex, LineShot> shots;
     PlayMeasuring({0, 0, 0, 0, 0}, shots);
@@ -97,9 +104,13 @@ TEST(StageFramingTest, EveryLineOfEitherEpisodeIsMeasured)
         std::printf("%s %d: %.1f%% %s [%s/%s] %s\n", at.Script.c_str(), at.Index, shot.Worst.Exposure * 100,
                     shot.Settled ? "settled" : "arrival", shot.Worst.Scene.c_str(), shot.Worst.Camera.c_str(),
                     shot.Worst.Description.c_str());
+        EXPECT_TRUE(c_Exceptions.contains(at)) << at.Script << " line " << at.Index << " shows "
+                                               << shot.Worst.Exposure * 100 << "% clear colour";
     }
     for (const auto& [script, count] : over)
         std::printf("%s: %d of the lines show clear colour\n", script.c_str(), count);
+    for (const auto& [at, reason] : c_Exceptions)
+        EXPECT_GT(shots[at].Worst.Exposure, c_Allowed) << at.Script << " " << at.Index << " is framed now: " << reason;
 }
 
 }  // namespace
