@@ -29,7 +29,7 @@ void VNBackGroundController::Awake()
 {
     if (CurrentRenderer != nullptr) {
         CurrentRenderer->InitializeComponents();
-        if (auto* renderer = GetGameObject().GetComponent<Platform::MeshRenderer>())
+        if (auto* renderer = CurrentRenderer->GetGameObject().GetComponent<Platform::MeshRenderer>())
             renderer->SetSortingLayerID(c_SortingLayerID);
     }
     m_VNBackGroundKey = GetGameObject().Name();
