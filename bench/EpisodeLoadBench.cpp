@@ -3,10 +3,12 @@
 //   EpisodeLoad/Engine/E0n      the engine's part: the load into the running scene, the silent
 //                               replay of every command up to the target building the stage
 //                               (budget 25 ms)
-//   EpisodeLoad/FirstFrame/E0n  from the load to the end of the first frame drawn: the pictures
-//                               the position shows are loaded when the replay ends, the rest of
-//                               the script's announced pictures later, in the background
-//                               (budget 150 ms)
+//   EpisodeLoad/FirstFrame/E0n  from the load to the end of the first frame that shows the
+//                               restored position with all its pictures: they load in the
+//                               background first, ahead of the rest of the script's announced
+//                               pictures (budget 150 ms; Frames counts the frames drawn)
+//   EpisodeLoad/NewGame/E0n     a new game: from loading the gameplay scene with the episode to
+//                               the end of its first frame (the script set, its opening run)
 // Episode 1's target is 1530, the last command before the chain into Episode 2 (a target at the
 // chain itself would load Episode 2). The saved games are made first by playing the story
 // headless on the recording device, every choice's first option.
@@ -15,13 +17,12 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 
-#include <unistd.h>
-
+#include "bench/HeadlessGl.h"
 #include "game/Managers/GameServices.h"
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
 #include "game/Managers/Static/CancelStack.h"
@@ -32,21 +33,21 @@
 #include "game/VNCore/Architecture/Model/StateModel.h"
 #include "game/VNCore/Architecture/__Abstractions__/VNCoreServices.h"
 #include "game/VNCore/SceneSystem/StageServices.h"
+#include "game/VNCore/SceneSystem/VNSceneManager.h"
 #include "game/VNCore/VNCore.h"
-#include "platform/App/Window.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Core/Log.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
 #include "platform/Core/World.h"
 #include "platform/Input/Input.h"
-#include "platform/Render/GlRenderDevice.h"
 #include "platform/Render/RenderPipeline.h"
 #include "platform/Render/RenderTexture.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/Render/TextureAssets.h"
 #include "platform/Tween/Tweens.h"
 #include "platform/UI/UISystem.h"
+#include "tests/Support/TempFolder.h"
 #include "tests/game/VNScripts/Playthrough.h"
 
 using namespace Oskelt;
@@ -96,9 +97,7 @@ class GlGameplay {
 public:
     explicit GlGameplay(const Archive& archive)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "oskelt-load-bench-XXXXXX").string();
-        m_Root = mkdtemp(pattern.data());
-        ResetGameServices(m_Root);
+        ResetGameServices(m_Folder.Path);
         CancelStack::Init();
         StageServices::Register();
         VNCoreServices::Defaults().GetScript = [](const std::string& name) { return ScriptManager::GetScript(name); };
@@ -120,8 +119,6 @@ public:
         Runtime.Scenes().LoadSceneNow("Empty");
         Platform::Tweens::KillAll();
         ResetGameServices();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Root, ignored);
     }
 
     /// With the story held where it was loaded, runs frames until no picture waits or loads,
@@ -139,12 +136,27 @@ public:
         return frames + 1;
     }
 
-    /// With the story held where it was loaded, runs one frame and waits for the GPU.
-    void DrawFirstFrame()
+    /// With the story held where it was loaded, runs frames at 60 a second (as the game's frame
+    /// limiter would) until one shows the restored stage with all its pictures, and waits for the
+    /// GPU; returns the frames run. Each frame's clock step is the real time since the one before.
+    int DrawUntilRestored()
     {
         Host->PauseGame();
-        Runtime.RunFrame(1.0 / 60);
+        const VNSceneManager& scenes = StageServices::Scenes(Host->Core());
+        const auto c_Frame = std::chrono::duration<double>(1.0 / 60);
+        int frames = 0;
+        auto last = Clock::now() - std::chrono::duration_cast<Clock::duration>(c_Frame);
+        do {
+            const auto start = Clock::now();
+            Runtime.RunFrame(std::chrono::duration<double>(start - last).count());
+            last = start;
+            ++frames;
+            if (!scenes.IsRestoring())
+                break;
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(c_Frame));
+        } while (frames < 600);
         ReadOnePixel();
+        return frames;
     }
 
     Platform::Runtime Runtime;
@@ -154,24 +166,18 @@ public:
     GameplayManager* Host = nullptr;
 
 private:
-    std::filesystem::path m_Root;
+    TestSupport::TempFolder m_Folder;
 };
 
 // The window and the device outlive every scene.
 struct GlContext {
     GlContext()
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        Window.emplace(Platform::WindowSettings{"load bench", {1920, 1080}});
-        Device.emplace(Window->Gl());
-        Platform::IRenderDevice::SetCurrent(&*Device);
         Platform::AssetStore::Shared().AddRoot(OSKELT_GENERATED_ASSET_DIR);
         Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
         Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
     }
-    std::optional<Platform::Window> Window;
-    std::optional<Platform::GlRenderDevice> Device;
+    Bench::HeadlessGl Gl{{1920, 1080}, "load bench"};
 };
 
 GlContext& Context()
@@ -184,7 +190,7 @@ void EngineLoad(benchmark::State& state, const std::string& script)
 {
     GlContext& context = Context();
     const Archive& archive = LastCommandArchives().at(script);
-    Platform::IRenderDevice::SetCurrent(&*context.Device);
+    Platform::IRenderDevice::SetCurrent(&context.Gl.Device());
     GlGameplay scene(archive);
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -202,27 +208,48 @@ void FirstFrame(benchmark::State& state, const std::string& script)
 {
     GlContext& context = Context();
     const Archive& archive = LastCommandArchives().at(script);
-    Platform::IRenderDevice::SetCurrent(&*context.Device);
+    Platform::IRenderDevice::SetCurrent(&context.Gl.Device());
     GlGameplay scene(archive);
-    int frames = 0;
+    int frames = 0, preloadFrames = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         scene.Host->LoadFromArchive(archive);
-        scene.DrawFirstFrame();
+        frames = scene.DrawUntilRestored();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         state.PauseTiming();
-        frames = scene.ShowAllPictures();
+        preloadFrames = scene.ShowAllPictures();
         scene.Host->ResumeGame();
         state.ResumeTiming();
     }
-    // Frames until the rest of the script's pictures had loaded in the background.
     state.counters["Frames"] = frames;
+    // Frames until the rest of the script's pictures had loaded in the background (cap 600).
+    state.counters["PreloadFrames"] = preloadFrames;
+}
+
+void NewGame(benchmark::State& state, const std::string& script)
+{
+    GlContext& context = Context();
+    const Archive& archive = LastCommandArchives().at(script);
+    Platform::IRenderDevice::SetCurrent(&context.Gl.Device());
+    GlGameplay scene(archive);
+    for (auto _ : state) {
+        // The title fetches the script before it loads the scene.
+        GameplayManager::StartFromScript = ScriptManager::GetScript(script);
+        const auto start = Clock::now();
+        scene.Runtime.Scenes().LoadSceneNow(c_GameplaySceneName);
+        scene.Host = GameplayManager::Instance();
+        scene.Runtime.RunFrame(1.0 / 60);
+        ReadOnePixel();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
 }
 
 BENCHMARK_CAPTURE(EngineLoad, E01, "E01")->Name("EpisodeLoad/Engine/E01")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(EngineLoad, E02, "E02")->Name("EpisodeLoad/Engine/E02")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(FirstFrame, E01, "E01")->Name("EpisodeLoad/FirstFrame/E01")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(FirstFrame, E02, "E02")->Name("EpisodeLoad/FirstFrame/E02")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(NewGame, E01, "E01")->Name("EpisodeLoad/NewGame/E01")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(NewGame, E02, "E02")->Name("EpisodeLoad/NewGame/E02")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

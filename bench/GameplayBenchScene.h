@@ -3,10 +3,7 @@
 // and UI, the log silenced, and the scene built by its own builder over a script given as text;
 // its first frame has run.
 
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "game/Managers/GameServices.h"
 #include "game/Managers/Static/CancelStack.h"
@@ -19,6 +16,7 @@
 #include "platform/Input/Input.h"
 #include "platform/Render/RecordingRenderDevice.h"
 #include "platform/UI/UISystem.h"
+#include "tests/Support/TempFolder.h"
 
 namespace Bench {
 
@@ -29,9 +27,7 @@ public:
 
     explicit GameplayBenchScene(const std::string& script)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "oskelt-bench-XXXXXX").string();
-        m_Root = mkdtemp(pattern.data());
-        Oskelt::ResetGameServices(m_Root);
+        Oskelt::ResetGameServices(m_Folder.Path);
         Oskelt::CancelStack::Init();
         Platform::IRenderDevice::SetCurrent(&Device);
         Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
@@ -50,8 +46,6 @@ public:
         Core.Scenes().LoadSceneNow("Empty");
         Platform::IRenderDevice::SetCurrent(nullptr);
         Oskelt::ResetGameServices();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Root, ignored);
     }
     GameplayBenchScene(const GameplayBenchScene&) = delete;
     GameplayBenchScene& operator=(const GameplayBenchScene&) = delete;
@@ -70,7 +64,7 @@ public:
     Oskelt::GameplayManager* Host = nullptr;
 
 private:
-    std::filesystem::path m_Root;
+    TestSupport::TempFolder m_Folder;
 };
 
 }  // namespace Bench

@@ -20,6 +20,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/trigonometric.hpp>
+#include "bench/HeadlessGl.h"
 
 #include "game/Plugins/Kalm/KalmCore.h"
 #include "game/VNCore/Render/CrossFadeCore.h"
@@ -27,7 +28,6 @@
 #include "game/VNCore/Render/SortingLayerID.h"
 #include "game/VNCore/Render/StageMaterials.h"
 #include "game/VNCore/Utils/TextureRenderer.h"
-#include "platform/App/Window.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
 #include "platform/Core/Transform.h"
@@ -182,6 +182,17 @@ private:
     std::vector<Character> Characters;
 };
 
+// A small headless GL context; none, with the benchmark skipped for the reason, when none can be made.
+std::optional<Bench::HeadlessGl> HeadlessGlOrSkip(benchmark::State& state)
+{
+    try {
+        return std::optional<Bench::HeadlessGl>(std::in_place, glm::ivec2{64, 36}, "RenderBench");
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return std::nullopt;
+    }
+}
+
 void StageFrameRecording(benchmark::State& state)
 {
     Runtime core;
@@ -206,28 +217,20 @@ void StageFrameRecording(benchmark::State& state)
 void StageFrameGl(benchmark::State& state)
 {
     Runtime core;
-    std::optional<Window> window;
-    try {
-        window.emplace(WindowSettings{"RenderBench", {64, 36}});
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
+    std::optional<Bench::HeadlessGl> gl = HeadlessGlOrSkip(state);
+    if (!gl)
         return;
-    }
+    GlRenderDevice& device = gl->Device();
     {
-        GlRenderDevice device(window->Gl());
-        IRenderDevice::SetCurrent(&device);
-        {
-            Stage stage(static_cast<int>(state.range(0)));
-            float progress = 0;
-            uint8_t pixel[4];
-            for (auto _ : state) {
-                stage.RunFrame(progress);
-                progress = std::fmod(progress + 0.01f, 1.0f);
-                RenderTexture::BindTarget(stage.Output.get());
-                device.ReadPixels({0, 0, 1, 1}, pixel);
-            }
+        Stage stage(static_cast<int>(state.range(0)));
+        float progress = 0;
+        uint8_t pixel[4];
+        for (auto _ : state) {
+            stage.RunFrame(progress);
+            progress = std::fmod(progress + 0.01f, 1.0f);
+            RenderTexture::BindTarget(stage.Output.get());
+            device.ReadPixels({0, 0, 1, 1}, pixel);
         }
-        RenderTexturePool::Shared().Trim();
     }
 }
 
@@ -325,34 +328,26 @@ template <class Effect>
 void FullSizeGl(benchmark::State& state, Effect effect)
 {
     Runtime core;
-    std::optional<Window> window;
-    try {
-        window.emplace(WindowSettings{"RenderBench", {64, 36}});
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
+    std::optional<Bench::HeadlessGl> gl = HeadlessGlOrSkip(state);
+    if (!gl)
         return;
-    }
+    GlRenderDevice& device = gl->Device();
     {
-        GlRenderDevice device(window->Gl());
-        IRenderDevice::SetCurrent(&device);
-        {
-            auto target = std::make_shared<RenderTexture>(2400, 1350);
-            auto now = Picture(2400, 1350, {230, 200, 190, 255});
-            auto next = Picture(2400, 1350, {40, 90, 200, 255});
-            Graphics::Blit(now.get(), target.get());
-            uint8_t pixel[4];
-            float progress = 0;
-            effect(target, now, next, progress);  // compiles the shader variant outside the timing
+        auto target = std::make_shared<RenderTexture>(2400, 1350);
+        auto now = Picture(2400, 1350, {230, 200, 190, 255});
+        auto next = Picture(2400, 1350, {40, 90, 200, 255});
+        Graphics::Blit(now.get(), target.get());
+        uint8_t pixel[4];
+        float progress = 0;
+        effect(target, now, next, progress);  // compiles the shader variant outside the timing
+        RenderTexture::BindTarget(target.get());
+        device.ReadPixels({0, 0, 1, 1}, pixel);
+        for (auto _ : state) {
+            effect(target, now, next, progress);
+            progress = std::fmod(progress + 0.1f, 1.0f);
             RenderTexture::BindTarget(target.get());
             device.ReadPixels({0, 0, 1, 1}, pixel);
-            for (auto _ : state) {
-                effect(target, now, next, progress);
-                progress = std::fmod(progress + 0.1f, 1.0f);
-                RenderTexture::BindTarget(target.get());
-                device.ReadPixels({0, 0, 1, 1}, pixel);
-            }
         }
-        RenderTexturePool::Shared().Trim();
     }
 }
 
@@ -380,8 +375,6 @@ BENCHMARK(StageFrameGl)->Name("StageFrame/Gl")->Arg(10)->Arg(1)->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

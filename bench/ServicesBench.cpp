@@ -7,9 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,27 +20,30 @@
 #include "platform/Core/Log.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/Strings/Numbers.h"
+#include "tests/Support/TempFolder.h"
 
 using namespace Oskelt;
 
 namespace {
 
-class TempFolder {
+// A fresh data folder with the game services over it, the log silenced while it lives.
+class BenchDataFolder {
 public:
-    TempFolder()
+    BenchDataFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "oskelt-bench-XXXXXX").string();
-        Root = mkdtemp(pattern.data());
         Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
-        ResetGameServices(Root);
+        ResetGameServices(m_Folder.Path);
     }
-    ~TempFolder()
+    ~BenchDataFolder()
     {
         ResetGameServices();
         Platform::Log::SetSink({});
-        std::filesystem::remove_all(Root);
     }
-    std::filesystem::path Root;
+    BenchDataFolder(const BenchDataFolder&) = delete;
+    BenchDataFolder& operator=(const BenchDataFolder&) = delete;
+
+private:
+    TestSupport::TempFolder m_Folder;
 };
 
 // A picture with some detail, so the encoder has real work (a flat colour compresses to nothing).
@@ -83,7 +83,7 @@ Archive FullBacklog()
 
 void SaveSlotWithThumbnail(benchmark::State& state)
 {
-    TempFolder folder;
+    const BenchDataFolder folder;
     const Archive archive = FullBacklog();
     const auto thumbnail = Thumbnail();
     ArchiveManager::ArchiveInfos();
@@ -97,7 +97,7 @@ BENCHMARK(SaveSlotWithThumbnail)->Unit(benchmark::kMillisecond)->Iterations(50);
 // raw pixels (960 x 540 x 4 bytes, more than any PNG of it) written the same atomic way.
 void SaveSlotDiskWorkOnly(benchmark::State& state)
 {
-    TempFolder folder;
+    const BenchDataFolder folder;
     const Archive archive = FullBacklog();
     const std::string raw(960 * 540 * 4, '\x7f');
     ArchiveManager::ArchiveInfos();
@@ -123,7 +123,7 @@ BENCHMARK(EncodeThumbnail)->Unit(benchmark::kMillisecond)->Iterations(20);
 // against its saved game.
 void ReadFullSlotTable(benchmark::State& state)
 {
-    TempFolder folder;
+    const BenchDataFolder folder;
     const Archive archive = FullBacklog();
     for (int slot = 0; slot < 100; ++slot)
         ArchiveManager::SaveArchive(archive, nullptr, slot);
@@ -136,7 +136,7 @@ BENCHMARK(ReadFullSlotTable)->Unit(benchmark::kMillisecond);
 
 void WriteReadLineRecordOnSave(benchmark::State& state)
 {
-    TempFolder folder;
+    const BenchDataFolder folder;
     HasReadManager::Initialize();
     for (int i = 0; i < 1500; ++i)
         HasReadManager::AddHasReadDialog("E01", Platform::FormatInt(i) + "一句已经读过的台词，带着它的文字。");

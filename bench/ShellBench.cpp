@@ -1,8 +1,10 @@
 // The game's shell as a player meets it.
-//   StartToTitleFrame     the real start-up (window, services, splash, title, headless) until
-//                         the title's first frame is drawn, the splash pictures skipped by a key
-//                         (a returning player); reports the peak memory of the process at that
-//                         point. Budget: 300 ms, 110 MiB.
+//   StartToTitleFrame     the whole process, from its start (a fresh process each run: dynamic
+//                         loading, the window, services, splash and title, headless) until the
+//                         title's first frame is presented, the splash pictures skipped by a key
+//                         (a returning player); reports the process's peak memory at that point
+//                         (PeakMiB) and once the window and its GL context were made (WindowMiB).
+//                         Budget: 300 ms, 110 MiB.
 //   OpenSavePage100Slots  the menu opened on the save/load page with 100 used slots, drawn by the
 //                         GL device at 1920 x 1080: the time of opening it and drawing the next
 //                         frame (budget 16 ms of CPU), and the time until every visible row's
@@ -10,15 +12,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
+#include "bench/HeadlessGl.h"
 #include "game/GameApp.h"
 #include "game/Managers/GameServices.h"
 #include "game/Managers/Static/ArchiveManager.h"
@@ -31,6 +41,7 @@
 #include "game/UI/Common/SharedServices.h"
 #include "game/UI/Scene/SplashScene/SplashManager.h"
 #include "platform/App/Application.h"
+#include "platform/Assets/AssetStore.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
 #include "platform/Core/SceneManager.h"
@@ -40,17 +51,16 @@
 #include "platform/Render/GlRenderDevice.h"
 #include "platform/Render/RenderTexturePool.h"
 #include "platform/Render/Texture2D.h"
+#include "platform/Render/TextureAssets.h"
 #include "platform/UI/UISystem.h"
+#include "tests/Support/TempFolder.h"
+
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-fs::path TempFolder(const std::string& name)
-{
-    return fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-}
 
 /// CPU time the calling thread has used, in milliseconds.
 double MainThreadCpuMs()
@@ -67,47 +77,114 @@ double PeakMiB()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+constexpr const char* c_TitleChildFlag = "--title-frame-child";
+
+// The child's side of StartToTitleFrame: the game on `data` with the splash skipped by a key in
+// every frame; once the title's first frame is presented, writes "<PeakMiB> <WindowMiB>" to
+// `report` and quits.
+int RunToTitleFrame(const fs::path& data, int report)
+{
+    Oskelt::ResetGameServices(data);
+    Oskelt::PrefsManager::SetBool(Oskelt::SplashManager::IsFirstLoad, false);  // a returning player
+    Oskelt::CommandLineOptions options;
+    options.DataDir = data;
+    options.Frames = 600;
+    bool reported = false;
+    Oskelt::RunGame(options, [&](Platform::Runtime& runtime) {
+        const double windowMiB = PeakMiB();
+        runtime.AddPhaseHandler(Platform::FramePhase::PerFrameEvent, [] {
+            if (Platform::Runtime::Current().Scenes().ActiveSceneName() == Oskelt::c_TitleSceneName)
+                return;
+            // A key every frame: each skips the picture showing.
+            Platform::Input::Current().QueueKey(Platform::KeyCode::Space, true);
+            Platform::Input::Current().QueueKey(Platform::KeyCode::Space, false);
+        });
+        // Added after the frame loop's own presenting step, so this runs once the frame is out.
+        runtime.AddPhaseHandler(Platform::FramePhase::Present, [&, windowMiB] {
+            if (reported || Platform::Runtime::Current().Scenes().ActiveSceneName() != Oskelt::c_TitleSceneName)
+                return;
+            reported = true;
+            const std::string line = std::to_string(PeakMiB()) + " " + std::to_string(windowMiB) + "\n";
+            if (write(report, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+                std::perror("report");
+            Platform::Application::Current().Quit();
+        });
+    });
+    Oskelt::ResetGameServices();
+    return reported ? 0 : 1;
+}
+
+struct TitleFrameRun {
+    double Seconds = 0;
+    double PeakMiB = 0;
+    double WindowMiB = 0;
+};
+
+// Starts this program as the child above and times it from the spawn to its report.
+std::optional<TitleFrameRun> SpawnToTitleFrame(const fs::path& data)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return std::nullopt;
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string folder = data.string();
+    const std::string fd = std::to_string(pipeEnds[1]);
+    std::vector<char*> arguments = {const_cast<char*>(self.c_str()), const_cast<char*>(c_TitleChildFlag),
+                                    const_cast<char*>(folder.c_str()), const_cast<char*>(fd.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const auto start = Clock::now();
+    const int error = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (error != 0) {
+        close(pipeEnds[0]);
+        return std::nullopt;
+    }
+    char text[128] = {};
+    size_t length = 0;
+    while (length + 1 < sizeof text) {
+        const ssize_t got = read(pipeEnds[0], text + length, sizeof text - 1 - length);
+        if (got <= 0 || std::memchr(text + length, '\n', static_cast<size_t>(got)) != nullptr) {
+            length += got > 0 ? static_cast<size_t>(got) : 0;
+            break;
+        }
+        length += static_cast<size_t>(got);
+    }
+    const auto end = Clock::now();
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    TitleFrameRun run;
+    run.Seconds = std::chrono::duration<double>(end - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(text, "%lf %lf", &run.PeakMiB, &run.WindowMiB) != 2)
+        return std::nullopt;
+    return run;
+}
+
 void StartToTitleFrame(benchmark::State& state)
 {
-    const fs::path data = TempFolder("oskelt-shell-bench");
-    double peak = 0;
-    fs::create_directories(data);
+    const TestSupport::TempFolder folder;
+    const fs::path& data = folder.Path;
     for (auto _ : state) {
-        Oskelt::ResetGameServices(data);
-        Oskelt::PrefsManager::SetBool(Oskelt::SplashManager::IsFirstLoad, false);  // a returning player
-        Oskelt::CommandLineOptions options;
-        options.DataDir = data;
-        options.Frames = 600;
-        const Clock::time_point start = Clock::now();
-        Clock::duration toTitle{};
-        Oskelt::RunGame(options, [&](Platform::Runtime& runtime) {
-            runtime.AddPhaseHandler(Platform::FramePhase::PerFrameEvent, [&] {
-                Platform::Runtime& now = Platform::Runtime::Current();
-                if (now.Scenes().ActiveSceneName() == Oskelt::c_TitleSceneName) {
-                    if (toTitle == Clock::duration{}) {
-                        toTitle = Clock::now() - start;  // the title's first frame follows in this one
-                        peak = PeakMiB();
-                        Platform::Application::Current().Quit();
-                    }
-                } else {
-                    // A key every frame: each skips the picture showing.
-                    Platform::Input::Current().QueueKey(Platform::KeyCode::Space, true);
-                    Platform::Input::Current().QueueKey(Platform::KeyCode::Space, false);
-                }
-            });
-        });
-        state.SetIterationTime(std::chrono::duration<double>(toTitle).count());
+        const std::optional<TitleFrameRun> run = SpawnToTitleFrame(data);
+        if (!run) {
+            state.SkipWithError("the game did not reach the title");
+            break;
+        }
+        state.SetIterationTime(run->Seconds);
+        state.counters["PeakMiB"] = run->PeakMiB;
+        state.counters["WindowMiB"] = run->WindowMiB;
     }
-    state.counters["PeakMiB"] = peak;
-    Oskelt::ResetGameServices();
-    std::error_code ignored;
-    fs::remove_all(data, ignored);
 }
 
 void OpenSavePage100Slots(benchmark::State& state)
 {
-    const fs::path data = TempFolder("oskelt-save-page-bench");
-    fs::create_directories(data);
+    const TestSupport::TempFolder folder;
+    const fs::path& data = folder.Path;
     Oskelt::ResetGameServices(data);
     {
         Platform::Texture2D picture(960, 540);
@@ -123,8 +200,14 @@ void OpenSavePage100Slots(benchmark::State& state)
     // The GL device on a headless window of the game's default size: the screen copy and the blur
     // run as they do in the game.
     std::optional<Platform::Window> window(std::in_place, Platform::WindowSettings{"save page bench", {1920, 1080}});
+    // As in the game: the settings page applies the stored window mode when it binds its controls.
+    std::optional<Platform::Application> application(std::in_place);
+    application->AttachWindow(&*window);
     std::optional<Platform::GlRenderDevice> device(std::in_place, window->Gl());
     Platform::IRenderDevice::SetCurrent(&*device);
+    // The game's pictures, as the game finds them (the help and gallery pages show some).
+    Platform::AssetStore::Shared().AddRoot(OSKELT_GENERATED_ASSET_DIR);
+    Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
     double thumbnailsMs = 0;
     double mainThreadMs = 0;
     {
@@ -167,23 +250,26 @@ void OpenSavePage100Slots(benchmark::State& state)
     Platform::RenderTexturePool::Shared().Trim();
     Platform::IRenderDevice::SetCurrent(nullptr);
     device.reset();
+    application.reset();
     window.reset();
     Oskelt::ResetGameServices();
-    std::error_code ignored;
-    fs::remove_all(data, ignored);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    Bench::UseHeadlessVideo();
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (argc == 4 && std::strcmp(argv[1], c_TitleChildFlag) == 0)
+        return RunToTitleFrame(argv[2], std::atoi(argv[3]));
     benchmark::RegisterBenchmark("StartToTitleFrame", StartToTitleFrame)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
-        ->Iterations(3);
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("OpenSavePage100Slots", OpenSavePage100Slots)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()

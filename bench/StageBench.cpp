@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/HeadlessGl.h"
 #include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/Architecture/Model/ScriptModel.h"
 #include "game/VNCore/Command/BackGround/AddBackGround.h"
@@ -38,11 +39,9 @@
 #include "game/VNCore/SceneSystem/VNSceneManager.h"
 #include "game/VNCore/VNCore.h"
 #include "platform/App/MemoryPolicy.h"
-#include "platform/App/Window.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
-#include "platform/Render/GlRenderDevice.h"
 #include "platform/Render/Png.h"
 #include "platform/Render/RecordingRenderDevice.h"
 #include "platform/Render/RenderPipeline.h"
@@ -224,11 +223,7 @@ void StageFrameRecording(benchmark::State& state)
 
 void StageFrameGl(benchmark::State& state, bool crossFade)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    Platform::Window window(Platform::WindowSettings{"stage bench", {1920, 1080}});
-    Platform::GlRenderDevice device(window.Gl());
-    Platform::IRenderDevice::SetCurrent(&device);
+    const Bench::HeadlessGl gl({1920, 1080}, "stage bench");
     ReadOnePixel();
     const double windowMiB = PeakMiB();
     {
@@ -249,7 +244,6 @@ void StageFrameGl(benchmark::State& state, bool crossFade)
         state.counters["MainCameraDraws"] =
             StageServices::Scenes(*rig.Engine).GetScene("main").CurrentCamera->RenderCount();
     }
-    Platform::IRenderDevice::SetCurrent(nullptr);
 }
 
 BENCHMARK(StageFrameRecording)->Name("StageFrame/Recording")->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/HeadlessGl.h"
+#include "tests/Support/TempFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -57,15 +60,13 @@ void StartupToExit(benchmark::State& state)
         state.SkipWithError(("build the game first: " + game.string() + " is missing").c_str());
         return;
     }
-    const fs::path dataDir = fs::temp_directory_path() / ("oskelt-startup-bench-" + std::to_string(getpid()));
+    const TestSupport::TempFolder dataDir;
     for (auto _ : state) {
-        if (RunGameOnce(game, dataDir) != 0) {
+        if (RunGameOnce(game, dataDir.Path) != 0) {
             state.SkipWithError("the game did not exit cleanly");
             break;
         }
     }
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
 }
 
 }  // namespace
@@ -73,8 +74,7 @@ void StartupToExit(benchmark::State& state)
 int main(int argc, char** argv)
 {
     // Headless unless the caller chose otherwise.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    Bench::UseHeadlessVideo();
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::RegisterBenchmark("StartupToExit", StartupToExit)
         ->Unit(benchmark::kMillisecond)

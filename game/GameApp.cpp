@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/Managers/GameServices.h"
+#include "game/Managers/Static/ScreenManager.h"
 #include "game/UI/Common/GameplayLink.h"
 #include "game/UI/Scene/ShellScenes.h"
 #include "platform/App/MemoryPolicy.h"
@@ -32,8 +33,11 @@ void RunGame(const CommandLineOptions& options, const GameDriver& driver)
     // Creates the folder now, so that one that cannot be made is reported before the window opens.
     Platform::AppFolders::PersistentDataPath();
 
-    // The window outlives the runtime: objects release their GL resources when the world ends.
-    Platform::Window window;
+    // The window outlives the runtime: objects release their GL resources when the world ends. It
+    // opens at the stored resolution, so that the window settings applied later need not move it.
+    Platform::WindowSettings windowSettings;
+    windowSettings.Size = ScreenManager::SizeOf(ScreenManager::StoredResolution());
+    Platform::Window window(windowSettings);
     Platform::Log::Info("Oskelt " + std::string(Platform::AppFolders::Version()) + ", " + window.Gl().Description());
     Platform::Application application;
     application.AttachWindow(&window);

@@ -13,18 +13,9 @@ uniform sampler2D _MainTex;
 uniform vec4 _MainTex_TexelSize;
 uniform float _Radius;
 
-#ifdef VERTEX
-out vec2 v_TexCoord;
-void main()
-{
-    v_TexCoord = a_TexCoord;
-    gl_Position = ObjectToClipPos(a_Position);
-}
-#endif
+#include BlitQuad
 
 #ifdef FRAGMENT
-in vec2 v_TexCoord;
-
 vec4 ToLinear(vec4 color)
 {
 #ifdef GAMMA_CORRECTION

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/App/WindowPlacement.h"
 #include "platform/Core/Log.h"
 
 namespace Platform {
@@ -13,6 +14,22 @@ namespace {
 [[noreturn]] void Fail(const std::string& what)
 {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// An offscreen or dummy window is on no screen: its display's size is made up, nothing to fit.
+bool OnARealScreen()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+}
+
+// The display's usable area (without panels and docks), or an empty one when there is nothing to fit.
+ScreenRect UsableArea(int display)
+{
+    SDL_Rect bounds{};
+    if (display < 0 || !OnARealScreen() || SDL_GetDisplayUsableBounds(display, &bounds) != 0)
+        return {};
+    return {{bounds.x, bounds.y}, {bounds.w, bounds.h}};
 }
 
 }  // namespace
@@ -26,8 +43,14 @@ Window::Window(const WindowSettings& settings)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("Could not start the video system");
     GlContext::RequestAttributes();
-    m_Window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                settings.Size.x, settings.Size.y, SDL_WINDOW_OPENGL);
+    // Opened at its size and place at once: a window resized after it is shown lands off centre.
+    // The decorations are not known before it is shown; a later SetSize takes them into account.
+    const ScreenRect usable = UsableArea(0);
+    const ScreenRect place = PlaceWindow(settings.Size, usable);
+    const bool centred = usable.Size.x > 0;
+    m_Window = SDL_CreateWindow(settings.Title.c_str(), centred ? place.Position.x : SDL_WINDOWPOS_CENTERED,
+                                centred ? place.Position.y : SDL_WINDOWPOS_CENTERED, place.Size.x, place.Size.y,
+                                SDL_WINDOW_OPENGL);
     if (!m_Window) {
         const std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -65,7 +88,18 @@ glm::ivec2 Window::Size() const
 
 void Window::SetSize(glm::ivec2 size)
 {
-    SDL_SetWindowSize(m_Window, size.x, size.y);
+    const int display = SDL_GetWindowDisplayIndex(m_Window);
+    const ScreenRect usable = UsableArea(display);
+    if (usable.Size.x <= 0) {
+        SDL_SetWindowSize(m_Window, size.x, size.y);
+        return;
+    }
+    WindowBorders borders;
+    if (SDL_GetWindowBordersSize(m_Window, &borders.Top, &borders.Left, &borders.Bottom, &borders.Right) != 0)
+        borders = {};
+    const ScreenRect place = PlaceWindow(size, usable, borders);
+    SDL_SetWindowSize(m_Window, place.Size.x, place.Size.y);
+    SDL_SetWindowPosition(m_Window, place.Position.x, place.Position.y);
 }
 
 void Window::SetFullScreenDesktop(bool fullScreen)

@@ -15,13 +15,14 @@ namespace Platform {
 
 struct WindowSettings {
     std::string Title = "Oskelt";
-    /// Size in window pixels.
+    /// Size in window pixels; on a real display, made smaller (same shape) where it would not fit.
     glm::ivec2 Size{1280, 720};
 };
 
 class Window {
 public:
-    /// Opens the window, centred, and its current GL context; throws std::runtime_error on failure.
+    /// Opens the window, fitted to the first display and centred on it, and its current GL context;
+    /// throws std::runtime_error on failure.
     explicit Window(const WindowSettings& settings = {});
     /// Closes the window and stops SDL's video.
     ~Window();
@@ -39,7 +40,8 @@ public:
     glm::ivec2 Size() const;
     /// Size of the default framebuffer in pixels.
     glm::ivec2 DrawableSize() const { return m_Gl->DrawableSize(); }
-    /// Resizes the window (in windowed mode; a full-screen window keeps the desktop's size).
+    /// Resizes the window, made smaller (same shape) where the display's usable area is, and centres
+    /// it on its display (in windowed mode; a full-screen window keeps the desktop's size).
     void SetSize(glm::ivec2 size);
     /// Switches between a full-screen window (borderless, at the desktop's size) and windowed.
     void SetFullScreenDesktop(bool fullScreen);

@@ -44,6 +44,12 @@ ShaderCache& Cache()
     return cache;
 }
 
+// Shared pieces come from the application package beside the shaders.
+std::optional<std::string> LoadSharedPiece(std::string_view name)
+{
+    return AssetStore::Shared().LoadText(AssetKind::Shader, "Shaders/Include/" + std::string(name));
+}
+
 }  // namespace
 
 Shader::Shader(std::string name, ShaderSource source) : m_Name(std::move(name)), m_Source(std::move(source)) {}
@@ -75,7 +81,7 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name)
 
 std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string_view text)
 {
-    ShaderSource source = ParseShaderSource(name, text);
+    ShaderSource source = ParseShaderSource(name, text, LoadSharedPiece);
     return std::shared_ptr<Shader>(new Shader(std::move(name), std::move(source)));
 }
 

@@ -29,7 +29,7 @@ public:
     /// use; null (with an error logged once) when there is no such file. A malformed file throws
     /// ShaderFormatError.
     static std::shared_ptr<Shader> Find(std::string_view name);
-    /// A shader from source text (not cached by name).
+    /// A shader from source text (not cached by name); its shared pieces come from the asset store.
     static std::shared_ptr<Shader> FromSource(std::string name, std::string_view text);
 
     /// The shader's name.

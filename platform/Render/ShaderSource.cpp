@@ -1,5 +1,6 @@
 #include "platform/Render/ShaderSource.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <sstream>
@@ -32,7 +33,10 @@ std::vector<std::string_view> Words(std::string_view text)
 
 class Parser {
 public:
-    Parser(std::string_view name, std::string_view text) : m_Name(name), m_Text(text) {}
+    Parser(std::string_view name, std::string_view text, const ShaderIncludeLoader& include)
+        : m_Name(name), m_Text(text), m_Include(include)
+    {
+    }
 
     ShaderSource Run()
     {
@@ -109,27 +113,64 @@ private:
             CurrentPass().HasFragment = true;
             CurrentPass().FragmentLine = line + 1;
             m_Section = Section::Fragment;
+        } else if (word == "#include") {
+            if (words.size() != 2)
+                Fail("#include takes the name of one shared piece");
+            Include(words[1], line);
         } else {
             return false;
         }
         return true;
     }
 
+    // The GLSL text of the section being read; null where the lines are not GLSL.
+    std::string* SectionText()
+    {
+        switch (m_Section) {
+        case Section::Preamble:
+        case Section::PassHeader: return nullptr;
+        case Section::Common: return &m_Source.Common;
+        case Section::Vertex: return &CurrentPass().Vertex;
+        case Section::Fragment: return &CurrentPass().Fragment;
+        }
+        return nullptr;
+    }
+
     void Append(std::string_view text)
     {
-        std::string* target = nullptr;
-        switch (m_Section) {
-        case Section::Preamble: return;
-        case Section::Common: target = &m_Source.Common; break;
-        case Section::PassHeader:
-            if (Words(text).empty() || text.find("//") == text.find_first_not_of(" \t"))
+        std::string* target = SectionText();
+        if (!target) {
+            if (m_Section == Section::Preamble || Words(text).empty() ||
+                text.find("//") == text.find_first_not_of(" \t"))
                 return;
             Fail("GLSL outside a #vertex or #fragment section");
-        case Section::Vertex: target = &CurrentPass().Vertex; break;
-        case Section::Fragment: target = &CurrentPass().Fragment; break;
         }
         target->append(text);
         target->push_back('\n');
+    }
+
+    // Pastes a shared piece as its own source string, then goes back to the file's numbering so
+    // that the lines after it keep their file line numbers in messages.
+    void Include(std::string_view piece, int line)
+    {
+        std::string* target = SectionText();
+        if (!target)
+            Fail("#include belongs in a #common, #vertex or #fragment section");
+        std::optional<std::string> text = m_Include ? m_Include(piece) : std::nullopt;
+        if (!text)
+            Fail("there is no shared piece " + std::string(piece));
+        for (std::string_view rest = *text; !rest.empty();) {
+            const size_t end = std::min(rest.find('\n'), rest.size());
+            const auto words = Words(rest.substr(0, end));
+            if (!words.empty() && words[0] == "#include")
+                Fail("the shared piece " + std::string(piece) + " includes another; pieces hold GLSL only");
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        *target += "#line 1 " + std::to_string(++m_IncludeCount) + "\n";
+        *target += *text;
+        if (!text->empty() && text->back() != '\n')
+            target->push_back('\n');
+        *target += "#line " + std::to_string(line + 1) + " 0\n";
     }
 
     template <size_t N>
@@ -179,16 +220,18 @@ private:
 
     std::string_view m_Name;
     std::string_view m_Text;
+    const ShaderIncludeLoader& m_Include;
     ShaderSource m_Source;
+    int m_IncludeCount = 0;
     Section m_Section = Section::Preamble;
     int m_Line = 0;
 };
 
 }  // namespace
 
-ShaderSource ParseShaderSource(std::string_view name, std::string_view text)
+ShaderSource ParseShaderSource(std::string_view name, std::string_view text, const ShaderIncludeLoader& include)
 {
-    return Parser(name, text).Run();
+    return Parser(name, text, include).Run();
 }
 
 }  // namespace Platform

@@ -18,6 +18,11 @@
 //   #vertex, #fragment   the stage's code, with its main(); every pass names both, and a section
 //                        may stay empty when #common supplies that stage's main() under
 //                        "#ifdef VERTEX" or "#ifdef FRAGMENT" (both are defined per stage)
+//   #include Name        in #common, #vertex or #fragment: pastes the shared piece Name there, a
+//                        file of plain GLSL (no directives) that several shaders use; the asset
+//                        store holds it at "Shaders/Include/Name". Compiler messages name the
+//                        piece's lines under source string k, the piece's place (from 1) among
+//                        the file's includes; the file itself is source string 0.
 //
 // Lines before the first directive are comments for the reader and are ignored. Each stage is
 // compiled as: the profile's version prelude, the keyword defines, the layer's built-ins (below),
@@ -30,6 +35,8 @@
 // by "uniform vec4 X_ST;" (scale xy, offset zw) and "uniform vec4 X_TexelSize;" (1/w, 1/h, w, h;
 // zero when no texture is bound, which tells an optional texture from a missing one).
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -76,7 +83,11 @@ struct ShaderSource {
     std::vector<ShaderPassSource> Passes;
 };
 
-/// Parses a shader file; `name` is for messages. Throws ShaderFormatError.
-ShaderSource ParseShaderSource(std::string_view name, std::string_view text);
+/// The text of a shared piece by its name after "#include", or nullopt when there is none.
+using ShaderIncludeLoader = std::function<std::optional<std::string>(std::string_view name)>;
+
+/// Parses a shader file; `name` is for messages, `include` supplies the shared pieces.
+/// Throws ShaderFormatError.
+ShaderSource ParseShaderSource(std::string_view name, std::string_view text, const ShaderIncludeLoader& include);
 
 }  // namespace Platform

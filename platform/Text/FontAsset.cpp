@@ -29,13 +29,29 @@ FontAsset::FontAsset(std::unique_ptr<FontFace> face, const FontAssetCreationSett
 
 FontAsset::~FontAsset() = default;
 
+bool FontAsset::SettingsAreUsable(const FontAssetCreationSettings& settings)
+{
+    return settings.SamplingPointSize > 0 && settings.AtlasPadding >= 1 && settings.AtlasWidth > 0 &&
+           settings.AtlasHeight > 0;
+}
+
 std::shared_ptr<FontAsset> FontAsset::CreateFontAsset(std::vector<uint8_t> bytes,
                                                       const FontAssetCreationSettings& settings)
 {
-    if (settings.SamplingPointSize <= 0 || settings.AtlasPadding < 1 || settings.AtlasWidth <= 0 ||
-        settings.AtlasHeight <= 0)
+    if (!SettingsAreUsable(settings))
         return nullptr;
     std::unique_ptr<FontFace> face = FontFace::Open(std::move(bytes), settings.FaceIndex, settings.SamplingPointSize);
+    if (!face)
+        return nullptr;
+    return std::shared_ptr<FontAsset>(new FontAsset(std::move(face), settings));
+}
+
+std::shared_ptr<FontAsset> FontAsset::CreateFontAssetFromFile(const std::string& path,
+                                                              const FontAssetCreationSettings& settings)
+{
+    if (!SettingsAreUsable(settings))
+        return nullptr;
+    std::unique_ptr<FontFace> face = FontFace::OpenFile(path, settings.FaceIndex, settings.SamplingPointSize);
     if (!face)
         return nullptr;
     return std::shared_ptr<FontAsset>(new FontAsset(std::move(face), settings));
@@ -45,12 +61,11 @@ const std::shared_ptr<FontAsset>& FontAsset::BuiltIn()
 {
     static const std::shared_ptr<FontAsset> font = [] {
         const FontFileLocation location = BuiltInCjkFontLocation();
-        std::shared_ptr<FontAsset> made;
-        if (std::optional<std::vector<uint8_t>> bytes = ReadFontFile(location.Path)) {
-            FontAssetCreationSettings settings;
-            settings.FaceIndex = location.FaceIndex;
-            made = CreateFontAsset(std::move(*bytes), settings);
-        }
+        FontAssetCreationSettings settings;
+        settings.FaceIndex = location.FaceIndex;
+        // An installed system font: read as its glyphs are needed, not held whole (a CJK font is
+        // several MiB, of which the game's texts use a small part).
+        std::shared_ptr<FontAsset> made = CreateFontAssetFromFile(location.Path, settings);
         if (!made)
             Log::Error("The built-in font " + location.Path + " cannot be loaded; Chinese text will not show");
         return made;

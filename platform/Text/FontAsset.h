@@ -65,6 +65,10 @@ public:
     /// A font from the bytes of a font file, or null when they are no usable font face (nothing is logged).
     static std::shared_ptr<FontAsset> CreateFontAsset(std::vector<uint8_t> bytes,
                                                       const FontAssetCreationSettings& settings = {});
+    /// A font from the font file at `path`, read as its glyphs are needed (the file must stay as it
+    /// is while the font lives: meant for installed system fonts), or null as CreateFontAsset.
+    static std::shared_ptr<FontAsset> CreateFontAssetFromFile(const std::string& path,
+                                                              const FontAssetCreationSettings& settings = {});
     /// The built-in Chinese font (the system's font for zh-cn, else WenQuanYi Micro Hei), made on
     /// first use with the default settings; null, with one error logged, when it cannot be read.
     static const std::shared_ptr<FontAsset>& BuiltIn();
@@ -113,6 +117,7 @@ public:
 
 private:
     FontAsset(std::unique_ptr<FontFace> face, const FontAssetCreationSettings& settings);
+    static bool SettingsAreUsable(const FontAssetCreationSettings& settings);
     FontGlyph* GlyphByIndex(uint32_t index);
     ResolvedGlyph ResolveIn(char32_t character, std::vector<const FontAsset*>& visited);
 

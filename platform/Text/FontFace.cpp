@@ -26,6 +26,23 @@ std::unique_ptr<FontFace> FontFace::Open(std::vector<uint8_t> bytes, int faceInd
     if (FT_New_Memory_Face(face->m_Library.get(), face->m_Bytes.data(), static_cast<FT_Long>(face->m_Bytes.size()),
                            faceIndex, &raw) != 0)
         return nullptr;
+    return Finish(std::move(face), raw, pointSize);
+}
+
+std::unique_ptr<FontFace> FontFace::OpenFile(const std::string& path, int faceIndex, int pointSize)
+{
+    if (path.empty() || faceIndex < 0 || pointSize <= 0)
+        return nullptr;
+    std::unique_ptr<FontFace> face(new FontFace());
+    face->m_Library = FontEngine::Library();
+    FT_Face raw = nullptr;
+    if (FT_New_Face(face->m_Library.get(), path.c_str(), faceIndex, &raw) != 0)
+        return nullptr;
+    return Finish(std::move(face), raw, pointSize);
+}
+
+std::unique_ptr<FontFace> FontFace::Finish(std::unique_ptr<FontFace> face, FT_FaceRec_* raw, int pointSize)
+{
     face->m_Face = raw;
     // Distance fields need outlines, and text needs Unicode.
     if (!FT_IS_SCALABLE(raw) || FT_Select_Charmap(raw, FT_ENCODING_UNICODE) != 0 ||

@@ -40,15 +40,22 @@ fail() {
   exit 1
 }
 
+# True once a command succeeds, polling every tenth of a second for at most $1 seconds.
+holds_within() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 # Waits until a command succeeds, polling every tenth of a second, for at most $1 seconds.
 wait_for() {
   local seconds=$1 what=$2
   shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "waited ${seconds} s for $what"
-    sleep 0.1
-  done
+  holds_within "$seconds" "$@" || fail "waited ${seconds} s for $what"
 }
 
 # Xvfb picks a free display itself and tells which one on the given descriptor.
@@ -61,8 +68,8 @@ export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 
 window=""
-# The game's window, found again each time: the window settings may open it anew, or resize and
-# centre it, after start-up. It may open anywhere on the screen; in the corner, all of it is visible.
+# The game's window, found again each time: the window settings may resize it after start-up. It
+# opens centred, which on this screen is the corner; anywhere else it is moved there, all of it visible.
 find_window() {
   window=$(xdotool search --name '^Oskelt' 2>/dev/null | head -n1) && [ -n "$window" ] || return 1
   local geometry
@@ -130,6 +137,28 @@ click_until_scene() {
   done
   sleep 0.5  # its first frames: entries and pages wake and fade in
 }
+# Chooses the first slot and presses the button under it ($1, $2) until the outcome ($4, a command)
+# shows, the way a patient player does: a click made while the page still fades in chooses nothing,
+# and the button is only there under a chosen slot. A click on the chosen slot un-chooses it, which
+# the next round chooses again. The button's work is done in the frame that takes the click, so a
+# round waits $3 seconds for the outcome (a loaded machine draws slowly) before it is made again; and
+# the outcome is looked at once more just before pressing, so that a used slot is never pressed a
+# second time (that would ask whether to overwrite it).
+slot_step() {
+  local x=$1 y=$2 patience=$3 outcome=$4 rounds=0
+  local deadline=$((SECONDS + 45))
+  until "$outcome"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "choosing the first slot and pressing at $x,$y never gave $outcome"
+    rounds=$((rounds + 1))
+    click "${first_slot[@]}"
+    sleep 0.5
+    "$outcome" && break
+    click "$x" "$y"
+    holds_within "$patience" "$outcome" || true
+  done
+  [ "$rounds" -le 1 ] || echo "note: $outcome took $rounds rounds"
+  sleep 0.5  # what follows its first frames: a scene's entries and pages wake and fade in
+}
 # Positions on the reference canvas.
 title_start=(-850 140)      # "开始游戏"
 title_archive=(-870 22)     # "档案管理"
@@ -161,11 +190,8 @@ done
 # The save page from the toolbar; the first slot is empty, so it saves without a question.
 click "${toolbar_archive[@]}"
 sleep 1
-click "${first_slot[@]}"
-sleep 0.5
-click "${slot_save[@]}"  # once: a second click on a used slot would ask to overwrite it
-wait_for 10 "the slot's files" slot_files
-wait_for 10 "the slot in the table" slot_used
+slot_saved() { slot_files && slot_used; }
+slot_step "${slot_save[@]}" 5 slot_saved
 saved=$(saved_index "$data/Archive/0/Archive.json")
 [ "$(jq -r .ScriptName "$data/Archive/0/Archive.json")" = E01 ] || fail "the slot does not hold E01"
 [ "$saved" -gt 0 ] || fail "the slot was saved at the script's start, not after the lines read"
@@ -183,9 +209,9 @@ click_until_scene "${box_left[@]}" TitleScene
 # Load the slot from the title: its save page opens over the title.
 click "${title_archive[@]}"
 sleep 1
-click "${first_slot[@]}"
-sleep 0.5
-click_until_scene "${slot_load[@]}" GameplayScene
+gameplay_before=$(scene_loaded_times GameplayScene)
+gameplay_loaded_again() { [ "$(scene_loaded_times GameplayScene)" -gt "$gameplay_before" ]; }
+slot_step "${slot_load[@]}" 10 gameplay_loaded_again
 [ ! -e "$data/Playing.json" ] || fail "an automatic save exists before the game was left"
 
 quit_game

@@ -60,8 +60,11 @@ Canvas PaintBackground(const ArtEntry& entry, TextPainter& text)
     }
     canvas.Vignette(light.IsNight() ? 0.45f : 0.25f);
     const std::string caption = entry.Fields.value("Caption", std::string());
+    // The stage draws a background at twice the screen's size, so the usual shot sees about its
+    // central half: the caption stands in that half's top-left corner, clear of the usual pans.
     if (!caption.empty())
-        kit.Caption(entry.Fields.value("ShowTime", true) ? caption + " · " + light.Label : caption);
+        kit.Caption(entry.Fields.value("ShowTime", true) ? caption + " · " + light.Label : caption,
+                    {.X = 0.3f, .Y = 0.29f, .Size = 0.018f});
     return canvas;
 }
 

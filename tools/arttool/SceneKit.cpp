@@ -208,14 +208,14 @@ void SceneKit::WallWindow(const Room& r, int side, float d0, float d1, float h0,
     WallQuad(r, side, midDepth - 0.004f, midDepth + 0.004f, h0, h1, Lit(0xE6E2D8));
 }
 
-void SceneKit::Caption(std::string_view text)
+void SceneKit::Caption(std::string_view text, CaptionPlace place)
 {
-    const float size = H() * 0.036f;
+    const float size = H() * place.Size;
     TextStyle style;
     style.Size = size;
     style.Fill = {1, 1, 1, 0.96f};
     const float width = m_Text.Measure(text, size);
-    const float x = W() * 0.018f, y = H() * 0.03f;
+    const float x = W() * place.X, y = H() * place.Y;
     const float padX = size * 0.6f, padY = size * 0.35f;
     m_Canvas.FillRoundRect(x, y, x + width + padX * 2 + size * 0.35f, y + size + padY * 2, size * 0.3f,
                            Colour{0.08f, 0.08f, 0.14f, 0.55f});

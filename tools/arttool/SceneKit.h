@@ -25,6 +25,13 @@ struct Room {
     float Left, Top, Right, Bottom;  ///< the back wall, as shares of the picture
 };
 
+/// Where a caption stands and how tall its text is, as fractions of the picture.
+struct CaptionPlace {
+    float X = 0.018f;
+    float Y = 0.03f;
+    float Size = 0.036f;
+};
+
 class SceneKit {
 public:
     SceneKit(Canvas& canvas, TextPainter& text, const TimeOfDay& light, unsigned seed);
@@ -76,8 +83,8 @@ public:
     /// A window on a side wall, showing the sky.
     void WallWindow(const Room& room, int side, float d0, float d1, float h0, float h1);
 
-    /// The caption in the top-left corner: the place and its time.
-    void Caption(std::string_view text);
+    /// The caption (the place and its time, or who is shown) at `place`, by default the top-left corner.
+    void Caption(std::string_view text, CaptionPlace place = {});
 
 private:
     Canvas& m_Canvas;

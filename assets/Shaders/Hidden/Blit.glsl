@@ -3,20 +3,11 @@ is (premultiplied alpha stays premultiplied) and replaces the target.
 
 #common
 uniform sampler2D _MainTex;
-
-#ifdef VERTEX
-out vec2 v_TexCoord;
-void main()
-{
-    v_TexCoord = a_TexCoord;
-    gl_Position = ObjectToClipPos(a_Position);
-}
-#endif
+#include BlitQuad
 
 #pass Copy
 #vertex
 #fragment
-in vec2 v_TexCoord;
 void main()
 {
     o_Color = texture(_MainTex, v_TexCoord);

@@ -42,27 +42,23 @@ float FadeAmount()
     float rule = texture(_RuleMap, v_TexCoord).r;
     return clamp((progress * (1.0 + c_RuleSoftness) - rule) / c_RuleSoftness, 0.0, 1.0);
 }
+
+// The pixel of `now` cross-fading to `next`, tinted by the vertex colour.
+vec4 FadeColor(sampler2D now, sampler2D next)
+{
+    return mix(texture(now, v_TexCoord), texture(next, v_TexCoord), FadeAmount()) * v_Color;
+}
 #endif
 
 #pass BackGround
 #blend One OneMinusSrcAlpha
 #vertex
 #fragment
-void main()
-{
-    vec4 now = texture(_MainTex, v_TexCoord);
-    vec4 next = texture(_CrossFadeTex, v_TexCoord);
-    o_Color = mix(now, next, FadeAmount()) * v_Color;
-}
+void main() { o_Color = FadeColor(_MainTex, _CrossFadeTex); }
 
 #pass Multiply
 #manual
 #blend One OneMinusSrcAlpha
 #vertex
 #fragment
-void main()
-{
-    vec4 now = texture(_ScreenProjTex, v_TexCoord);
-    vec4 next = texture(_CrossFadeScreenProjTex, v_TexCoord);
-    o_Color = mix(now, next, FadeAmount()) * v_Color;
-}
+void main() { o_Color = FadeColor(_ScreenProjTex, _CrossFadeScreenProjTex); }

@@ -7,21 +7,12 @@ blit replaces the target).
 uniform sampler2D _MainTex;
 uniform sampler2D _CrossFadeTex;
 uniform float _CrossFadeProgress;
-
-#ifdef VERTEX
-out vec2 v_TexCoord;
-void main()
-{
-    v_TexCoord = a_TexCoord;
-    gl_Position = ObjectToClipPos(a_Position);
-}
-#endif
+#include BlitQuad
 
 #pass CrossFade
 #blend One [_DstBlend=Zero]
 #vertex
 #fragment
-in vec2 v_TexCoord;
 void main()
 {
     float progress = clamp(_CrossFadeProgress, 0.0, 1.0);

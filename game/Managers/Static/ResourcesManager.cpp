@@ -229,63 +229,22 @@ std::shared_ptr<Platform::Sprite> ResourcesManager::GetSprite(const std::string&
         return cached->second;
     if (auto waiting = FindRequest(m_WaitLoadList, path); waiting != m_WaitLoadList.end())
         m_WaitLoadList.erase(waiting);
-    // A load of it in flight is waited for rather than decoded a second time beside it.
+    // A load of it in flight is waited for rather than given up and decoded a second time; its
+    // result is the answer, so nothing replaces the picture the caller shows.
     if (auto loading = FindRequest(m_LoadingRequests, path); loading != m_LoadingRequests.end()) {
         LoadRequest request = std::move(*loading);
         m_LoadingRequests.erase(loading);
         request.Wait();
+        // Announced twice, it may be in flight twice: the other load would replace the answer.
+        std::erase_if(m_LoadingRequests, [&](LoadRequest& other) {
+            if (other.Path != path)
+                return false;
+            other.Abandon();
+            return true;
+        });
         return CacheResult(request);
     }
     return LoadAtOnce(path);
-}
-
-void ResourcesManager::LoadSpritesNow(const std::vector<std::string>& paths)
-{
-    SetUp();
-    std::vector<std::string> wanted;
-    for (const std::string& path : paths)
-        if (!m_SpriteCache.contains(path) && std::find(wanted.begin(), wanted.end(), path) == wanted.end())
-            wanted.push_back(path);
-    if (wanted.empty())
-        return;
-
-    // Loads in flight are taken over; of the others, all but the last go to the worker threads
-    // ahead of the queued work, and this thread loads the last meanwhile.
-    std::vector<LoadRequest> requests;
-    std::vector<std::string> toStart;
-    for (const std::string& path : wanted) {
-        if (auto waiting = FindRequest(m_WaitLoadList, path); waiting != m_WaitLoadList.end())
-            m_WaitLoadList.erase(waiting);
-        if (auto loading = FindRequest(m_LoadingRequests, path); loading != m_LoadingRequests.end()) {
-            requests.push_back(std::move(*loading));
-            m_LoadingRequests.erase(loading);
-        } else {
-            toStart.push_back(path);
-        }
-    }
-    std::string here;
-    if (!toStart.empty()) {
-        here = std::move(toStart.back());
-        toStart.pop_back();
-    }
-    // Each goes to the front of the queue, so they are handed in last to first to begin in order.
-    for (auto path = toStart.rbegin(); path != toStart.rend(); ++path) {
-        LoadRequest request(*path);
-        try {
-            request.StartLoad(Platform::LoadOrder::First);
-        } catch (const std::exception& error) {
-            NoteReason(request.Path, error);
-            CacheResult(request.Path, nullptr);
-            continue;
-        }
-        requests.push_back(std::move(request));
-    }
-    if (!here.empty())
-        LoadAtOnce(here);
-    for (LoadRequest& request : requests) {
-        request.Wait();
-        CacheResult(request);
-    }
 }
 
 void ResourcesManager::PreloadCharacterPose(const std::shared_ptr<CharacterData>& characterData,
@@ -328,6 +287,24 @@ void ResourcesManager::ClearCache()
     m_LoadingRequests.clear();
     m_SpriteCache.clear();
     Package().UnloadUnused();
+}
+
+void ResourcesManager::PreloadSpritesFirst(const std::vector<std::string>& paths)
+{
+    SetUp();
+    std::vector<LoadRequest> first;
+    const auto isFirst = [&first](const std::string& path) {
+        return std::any_of(first.begin(), first.end(), [&path](const LoadRequest& request) { return request.Path == path; });
+    };
+    for (const std::string& path : paths) {
+        const bool inFlight = std::any_of(m_LoadingRequests.begin(), m_LoadingRequests.end(),
+                                          [&path](const LoadRequest& request) { return request.Path == path; });
+        if (!m_SpriteCache.contains(path) && !inFlight && !isFirst(path))
+            first.emplace_back(path);
+    }
+    std::erase_if(m_WaitLoadList, [&isFirst](const LoadRequest& request) { return isFirst(request.Path); });
+    m_WaitLoadList.insert(m_WaitLoadList.begin(), std::make_move_iterator(first.begin()),
+                          std::make_move_iterator(first.end()));
 }
 
 std::vector<std::string> ResourcesManager::WaitingPaths()

@@ -70,18 +70,17 @@ public:
     /// Queues `path` for a background load unless the cache already answers for it (a miss included).
     static void PreloadSprite(const std::string& path);
     /// The picture at `path`: cached, or loaded now (taking it out of the wait list, or waiting for
-    /// its load in flight); none for a miss.
+    /// its load in flight, whose result is the answer); none for a miss.
     static std::shared_ptr<Platform::Sprite> GetSprite(const std::string& path);
-    /// Loads at once every one of `paths` the cache does not answer for yet, as GetSprite would,
-    /// but side by side on the package's worker threads and this one: for the pictures the next
-    /// frame shows all together (a restored position).
-    static void LoadSpritesNow(const std::vector<std::string>& paths);
     /// Announces the pictures of pose `poseName` of a character; none for no character or a Live2D
     /// one. Throws Platform::KeyNotFoundError for a pose the character lacks, before queuing anything.
     static void PreloadCharacterPose(const std::shared_ptr<CharacterData>& characterData, const std::string& poseName);
     /// Empties the wait list, abandons the loads in flight (their results are never stored),
     /// empties the cache and unloads the package's assets nothing uses any more.
     static void ClearCache();
+    /// Puts `paths` at the front of the wait list, in their order (their other waiting requests
+    /// dropped); paths already cached or in flight are left alone.
+    static void PreloadSpritesFirst(const std::vector<std::string>& paths);
 
     /// The paths waiting for a background load, in order (tests and diagnostics).
     static std::vector<std::string> WaitingPaths();

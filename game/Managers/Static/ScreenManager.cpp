@@ -48,7 +48,19 @@ void ScreenManager::SetResolution(ResolutionPreset preset)
     const int height = static_cast<int>(preset);
     if (!MakesAWindow(height))
         ThrowOutOfRange("preset", height, "ResolutionPreset gives no window");
-    Platform::Application::Current().SetResolution(height / 9 * 16, height);
+    const glm::ivec2 size = SizeOf(preset);
+    Platform::Application::Current().SetResolution(size.x, size.y);
+}
+
+glm::ivec2 ScreenManager::SizeOf(ResolutionPreset preset)
+{
+    const int height = static_cast<int>(preset);
+    return {height / 9 * 16, height};
+}
+
+ScreenManager::ResolutionPreset ScreenManager::StoredResolution()
+{
+    return static_cast<ResolutionPreset>(GraphicsSettings::Instance().ResolutionHeight.ValidValue(MakesAWindow));
 }
 
 void ScreenManager::SetFrameRateLimit(FPSPreset preset)
@@ -59,7 +71,7 @@ void ScreenManager::SetFrameRateLimit(FPSPreset preset)
 void ScreenManager::InitMethod()
 {
     GraphicsSettings& settings = GraphicsSettings::Instance();
-    const auto resolution = static_cast<ResolutionPreset>(settings.ResolutionHeight.ValidValue(MakesAWindow));
+    const ResolutionPreset resolution = StoredResolution();
     SetResolution(resolution);
     SetScreenMode(static_cast<ScreenMode>(settings.ValidScreenMode()));
     SetResolution(resolution);

@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdint>
 
+#include <glm/vec2.hpp>
+
 namespace Platform {
 class SceneManager;
 }
@@ -42,6 +44,10 @@ public:
     /// Sets the window to (preset / 9 × 16, preset), keeping the full-screen mode; nothing on a
     /// mobile platform. A height below 9 (no width) throws std::out_of_range.
     static void SetResolution(ResolutionPreset preset);
+    /// The window size of a preset: (preset / 9 × 16, preset).
+    static glm::ivec2 SizeOf(ResolutionPreset preset);
+    /// The stored resolution, or its default when the stored height gives no window (one warning).
+    static ResolutionPreset StoredResolution();
     /// Sets the target frame rate to the preset's number, on every platform.
     static void SetFrameRateLimit(FPSPreset preset);
 

@@ -44,8 +44,7 @@ ExtraCGButton* BuildPictureButton(Transform* parent)
     Image* frame = UiFactory::Panel("Picture", parent, {0, 0}, {340, 250}, Rgb(255, 255, 255, 230));
     auto* button = frame->GetGameObject().AddComponent<ButtonEx>();
     button->SetTargetGraphic(frame);
-    Image* picture = UiFactory::Panel("Thumbnail", &frame->GetTransform(), {0, 0}, {320, 180}, Rgb(255, 255, 255));
-    picture->SetRaycastTarget(false);
+    Image* picture = UiFactory::Decoration("Thumbnail", &frame->GetTransform(), {0, 0}, {320, 180}, Rgb(255, 255, 255));
     auto* cg = frame->GetGameObject().AddComponent<ExtraCGButton>();
     cg->rectTransform = frame->GetRectTransform();
     cg->targetButton = button;
@@ -61,12 +60,10 @@ ExtraSubpageCG* BuildGallery(RectTransform* parent)
     RectTransform* column = UiFactory::Rect("Characters", p, {-820, 0}, {360, 1200});
     for (size_t k = 0; k < page->configs.size(); ++k) {
         ButtonEx* button = UiFactory::Button("Character", column, {20, 420.0f - 120.0f * static_cast<float>(k)}, {300, 96},
-                                             Rgb(255, 255, 255, 210), "", 40);
-        UiFactory::Label("Caption", &button->GetTransform(), {0, 0}, {300, 96}, page->configs[k].characterName, 40, c_Ink);
+                                             Rgb(255, 255, 255, 210), page->configs[k].characterName, 40, c_Ink);
         page->characterButtons.emplace_back(button);
     }
-    Image* bar = UiFactory::Panel("SelectBar", column, {-145, 420}, {12, 96}, c_Accent);
-    bar->SetRaycastTarget(false);
+    Image* bar = UiFactory::Decoration("SelectBar", column, {-145, 420}, {12, 96}, c_Accent);
     page->selectBar = bar;
     page->titleText = UiFactory::Label("Title", p, {200, 520}, {1500, 80}, "", 50, c_Ink, HorizontalAlignment::Left);
     RectTransform* content = nullptr;
@@ -95,8 +92,8 @@ MenuPageBase* BuildExtraPage(RectTransform* parent)
     page->m_PageObject = &rect->GetGameObject();
     const char* names[] = {"插画鉴赏", "音乐鉴赏", "语音鉴赏", "成就奖励"};
     for (int k = 0; k < 4; ++k) {
-        ButtonEx* tab = UiFactory::Button(names[k], rect, {-690.0f + 300.0f * k, 600}, {270, 80}, Rgb(255, 255, 255, 200), "", 38);
-        UiFactory::Label("Caption", &tab->GetTransform(), {0, 0}, {270, 80}, names[k], 38, c_Ink);
+        ButtonEx* tab =
+            UiFactory::Button(names[k], rect, {-690.0f + 300.0f * k, 600}, {270, 80}, Rgb(255, 255, 255, 200), names[k], 38, c_Ink);
         page->extraButtons.emplace_back(tab);
     }
     page->extraSubpages = {BuildGallery(rect), EmptySubpage<ExtraSubpageMusic>("Music", rect),

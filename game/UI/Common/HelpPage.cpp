@@ -233,11 +233,9 @@ void HelpPage::RefreshHelpView(std::shared_ptr<HelpData::Page> page, FloatDirect
     for (const auto& text : descriptionTexts)
         if (text)
             text->SetText(page->description);
-    if (!Platform::IsNullOrEmpty(page->mainTexture))
-        if (std::shared_ptr<Platform::Sprite> picture = UiFactory::Picture(page->mainTexture.Value()))
-            for (const auto& image : helpImages)
-                if (image)
-                    image->SetSprite(picture);
+    m_PictureShown = false;
+    if (m_IsOpen)
+        ShowPagePicture();
     const HelpData* topic = CurrentHelpData();
     const int count = topic ? static_cast<int>(topic->pages.size()) : 0;
     for (const auto& button : pageLastButtons)
@@ -248,6 +246,30 @@ void HelpPage::RefreshHelpView(std::shared_ptr<HelpData::Page> page, FloatDirect
         _pageFadeTween = Platform::UiTweens::Fade(*helpViewGroup, 1, helpViewFadeDuration).SetEase(helpViewFadeCurve);
     RefreshPageDots();
     RefreshProgressText();
+}
+
+void HelpPage::OnPageOpen()
+{
+    m_IsOpen = true;
+    ShowPagePicture();
+}
+
+void HelpPage::OnPageClose()
+{
+    m_IsOpen = false;
+}
+
+void HelpPage::ShowPagePicture()
+{
+    if (m_PictureShown || !_shownPage)
+        return;
+    m_PictureShown = true;
+    if (Platform::IsNullOrEmpty(_shownPage->mainTexture))
+        return;
+    if (std::shared_ptr<Platform::Sprite> picture = UiFactory::Picture(_shownPage->mainTexture.Value()))
+        for (const auto& image : helpImages)
+            if (image)
+                image->SetSprite(picture);
 }
 
 void HelpPage::RefreshPageDots()

@@ -1,7 +1,8 @@
 #pragma once
 // The menu's help page: topics of two genres (how to play, descriptions) in a list that draws only
 // the rows near the visible part; the selected topic's page (subtitle, rich text, picture) slides
-// and fades in, with previous and next buttons and page dots for topics of several pages.
+// and fades in, with previous and next buttons and page dots for topics of several pages. A
+// page's picture is loaded once the help page is open, not while it waits hidden in the menu.
 
 #include <memory>
 #include <optional>
@@ -94,6 +95,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnPageOpen() override;
+    void OnPageClose() override;
 
 private:
     const std::vector<HelpData>& HelpDataArray() const;
@@ -101,6 +104,7 @@ private:
     void UpdateListPool();
     void RefreshListView();
     void RefreshHelpView(std::shared_ptr<HelpData::Page> page, FloatDirection direction);
+    void ShowPagePicture();
     void RefreshPageDots();
     void RefreshProgressText();
 
@@ -113,6 +117,8 @@ private:
     Platform::Tween _pagePosTween, _pageFadeTween;
     std::shared_ptr<HelpData::Page> _shownPage;
     std::vector<int> m_DrawnRows;
+    bool m_IsOpen = false;
+    bool m_PictureShown = false;  // the shown page's picture is in the images
 };
 
 }  // namespace Oskelt

@@ -30,16 +30,14 @@ HelpButton* BuildHelpRow(Transform* parent)
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     auto* button = back->GetGameObject().AddComponent<ButtonEx>();
     button->SetTargetGraphic(back);
-    Image* marker = UiFactory::Panel("Selected", rect, {-252, 0}, {12, 70}, c_Accent);
-    marker->SetRaycastTarget(false);
+    Image* marker = UiFactory::Decoration("Selected", rect, {-252, 0}, {12, 70}, c_Accent);
     button->UsingSelectGraphics = true;
     button->GraphicSelected = marker;
     auto* row = back->GetGameObject().AddComponent<HelpButton>();
     row->rectTransform = rect;
     row->targetButton = button;
     row->titleText = UiFactory::Label("Title", rect, {10, 0}, {460, 60}, "", 36, c_Ink, HorizontalAlignment::Left);
-    Image* fresh = UiFactory::Panel("New", rect, {235, 0}, {16, 16}, Rgb(255, 120, 90));
-    fresh->SetRaycastTarget(false);
+    Image* fresh = UiFactory::Decoration("New", rect, {235, 0}, {16, 16}, Rgb(255, 120, 90));
     fresh->GetGameObject().SetActive(false);
     row->newImage = fresh;
     return row;
@@ -57,12 +55,10 @@ MenuPageBase* BuildHelpPage(RectTransform* parent)
     RectTransform* rect = UiFactory::Stretch("HelpPage", parent);
     CanvasGroup* group = UiFactory::Group(*rect, 0);
     RectTransform* genres = UiFactory::Rect("Genres", rect, {-720, 580}, {0, 0});
-    ButtonEx* manual = UiFactory::Button("Manual", genres, {-130, 0}, {240, 80}, Rgb(255, 255, 255, 210), "", 40);
-    UiFactory::Label("Caption", &manual->GetTransform(), {0, 0}, {240, 80}, "游戏说明", 40, c_Ink);
-    ButtonEx* description = UiFactory::Button("Description", genres, {130, 0}, {240, 80}, Rgb(255, 255, 255, 210), "", 40);
-    UiFactory::Label("Caption", &description->GetTransform(), {0, 0}, {240, 80}, "名词解释", 40, c_Ink);
-    Image* bar = UiFactory::Panel("GenreBar", genres, {-130, -48}, {260, 8}, c_Accent);
-    bar->SetRaycastTarget(false);
+    ButtonEx* manual = UiFactory::Button("Manual", genres, {-130, 0}, {240, 80}, Rgb(255, 255, 255, 210), "游戏说明", 40, c_Ink);
+    ButtonEx* description =
+        UiFactory::Button("Description", genres, {130, 0}, {240, 80}, Rgb(255, 255, 255, 210), "名词解释", 40, c_Ink);
+    Image* bar = UiFactory::Decoration("GenreBar", genres, {-130, -48}, {260, 8}, c_Accent);
 
     RectTransform* content = nullptr;
     ScrollViewEx* list = UiFactory::VerticalScroll("List", rect, {-720, -60}, {560, 1000}, content);
@@ -75,8 +71,7 @@ MenuPageBase* BuildHelpPage(RectTransform* parent)
     RectTransform* descriptionHeading = UiFactory::Rect("DescriptionHeading", viewRect, {0, 0}, {1340, 1140});
     UiFactory::Label("Text", descriptionHeading, {-440, 510}, {400, 60}, "名词解释", 34, c_Accent, HorizontalAlignment::Left);
     Text* subtitle = UiFactory::Label("Subtitle", viewRect, {0, 440}, {1200, 80}, "", 54, c_Ink, HorizontalAlignment::Left);
-    Image* picture = UiFactory::Panel("Picture", viewRect, {0, 130}, {800, 450}, Rgb(255, 255, 255));
-    picture->SetRaycastTarget(false);
+    Image* picture = UiFactory::Decoration("Picture", viewRect, {0, 130}, {800, 450}, Rgb(255, 255, 255));
     Text* body = UiFactory::Label("Description", viewRect, {0, -290}, {1200, 340}, "", 36, c_Ink, HorizontalAlignment::Left);
     body->SetWordWrap(true);
     body->SetLineSpacing(12);

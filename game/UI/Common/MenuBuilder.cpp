@@ -63,16 +63,12 @@ MenuManager* BuildMenu()
     CanvasGroup* group = UiFactory::Group(*root, 0);
     auto* blur = root->GetGameObject().AddComponent<RawImage>();
     blur->SetColor(Rgb(210, 206, 222));
-    RectTransform* shadeRect = UiFactory::Stretch("Shade", root);
-    auto* shade = shadeRect->GetGameObject().AddComponent<Image>();
-    shade->SetColor(Rgb(246, 244, 250, 150));
-    shade->SetRaycastTarget(false);
+    UiFactory::Backdrop("Shade", root, Rgb(246, 244, 250, 150));
 
     Image* sidebar = UiFactory::Panel("Sidebar", root, {-1050, 0}, {300, 1350}, Rgb(40, 30, 70, 225));
     Text* today = UiFactory::Label("Today", &sidebar->GetTransform(), {0, 560}, {280, 60}, "", 36, Rgb(230, 224, 255));
     UiFactory::Label("MenuTitle", &sidebar->GetTransform(), {0, 470}, {280, 80}, "菜单", 56, Rgb(255, 255, 255));
-    Image* marker = UiFactory::Panel("ChooseLine", &sidebar->GetTransform(), {-135, 0}, {12, 96}, Rgb(255, 196, 84));
-    marker->SetRaycastTarget(false);
+    Image* marker = UiFactory::Decoration("ChooseLine", &sidebar->GetTransform(), {-135, 0}, {12, 96}, Rgb(255, 196, 84));
     const char* tabNames[] = {"路线图", "档案管理", "特别鉴赏", "帮助", "系统设置"};
     ButtonEx* tabs[5];
     for (int i = 0; i < 5; ++i)

@@ -40,14 +40,11 @@ Platform::GameObject* BuildSharedServices()
     popupManager->PopupWindowTemplate = BuildPopupWindow;
 
     Canvas* curtainCanvas = UiFactory::RootCanvas("CurtainCanvas", c_CurtainCanvasSortOrder, &root->GetTransform());
-    RectTransform* curtainRect = UiFactory::Stretch("Curtain", &curtainCanvas->GetTransform());
-    auto* curtainImage = curtainRect->GetGameObject().AddComponent<Image>();
-    curtainImage->SetColor(Rgb(12, 10, 18, 0));
-    curtainImage->SetRaycastTarget(false);
-    curtainRect->GetGameObject().SetActive(false);
+    Image* curtainImage = UiFactory::Backdrop("Curtain", &curtainCanvas->GetTransform(), Rgb(12, 10, 18, 0));
+    curtainImage->GetGameObject().SetActive(false);
     auto* curtain = root->AddComponent<LoadAnimationManager>();
     curtain->ColorImage = curtainImage;
-    curtain->ColorObject = &curtainRect->GetGameObject();
+    curtain->ColorObject = &curtainImage->GetGameObject();
     return root;
 }
 
@@ -57,9 +54,7 @@ PopupWindow* BuildPopupWindow(Transform* parent)
     auto* group = UiFactory::Group(*rect, 0);
     auto* blur = rect->GetGameObject().AddComponent<RawImage>();  // catches every click behind the box
     blur->SetColor(Rgb(200, 200, 210));
-    RectTransform* shade = UiFactory::Stretch("Shade", rect);
-    shade->GetGameObject().AddComponent<Image>()->SetColor(Rgb(10, 8, 20, 110));
-    shade->GetGameObject().GetComponent<Image>()->SetRaycastTarget(false);
+    UiFactory::Backdrop("Shade", rect, Rgb(10, 8, 20, 110));
 
     Image* panel = UiFactory::Panel("Panel", rect, {0, 0}, {1120, 520}, Rgb(250, 248, 252, 245));
     UiFactory::Panel("Accent", &panel->GetTransform(), {0, 254}, {1120, 12}, Rgb(96, 34, 255));

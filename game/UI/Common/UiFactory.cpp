@@ -52,49 +52,69 @@ Image* Panel(const std::string& name, Transform* parent, glm::vec2 position, glm
     return image;
 }
 
+Image* Decoration(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size, Color color)
+{
+    Image* image = Panel(name, parent, position, size, color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Image* Backdrop(const std::string& name, Transform* parent, Color color)
+{
+    auto* image = Stretch(name, parent)->GetGameObject().AddComponent<Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 Text* Label(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size, const std::string& text,
-            float fontSize, Color color, HorizontalAlignment alignment)
+            float fontSize, Color color, HorizontalAlignment alignment, VerticalAlignment vertical)
 {
     auto* label = Rect(name, parent, position, size)->GetGameObject().AddComponent<Text>();
     label->SetFontSize(fontSize);
     label->SetColor(color);
-    label->SetAlignment(alignment, VerticalAlignment::Middle);
+    label->SetAlignment(alignment, vertical);
     label->SetRaycastTarget(false);
     label->SetText(text);
     return label;
 }
 
 ButtonEx* Button(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size, Color color,
-                 const std::string& caption, float fontSize)
+                 const std::string& caption, float fontSize, Color captionColor)
 {
     Image* back = Panel(name, parent, position, size, color);
     auto* button = back->GetGameObject().AddComponent<ButtonEx>();
     button->SetTargetGraphic(back);
     if (!caption.empty())
-        Label("Caption", &back->GetTransform(), {0, 0}, size, caption, fontSize, Rgb(255, 255, 255));
+        Label("Caption", &back->GetTransform(), {0, 0}, size, caption, fontSize, captionColor);
     return button;
 }
+
+namespace {
+
+// A line of text over the whole of a field, inset from its edges.
+Text* FieldLine(const std::string& name, Transform* field, float fontSize, Color color)
+{
+    RectTransform* rect = Stretch(name, field);
+    rect->SetSizeDelta({-24, -12});
+    auto* text = rect->GetGameObject().AddComponent<Text>();
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+}  // namespace
 
 InputField* Field(const std::string& name, Transform* parent, glm::vec2 position, glm::vec2 size, float fontSize,
                   const std::string& placeholder)
 {
     Image* back = Panel(name, parent, position, size, Rgb(255, 255, 255, 230));
     auto* field = back->GetGameObject().AddComponent<InputField>();
-    RectTransform* hintRect = Stretch("Placeholder", &back->GetTransform());
-    hintRect->SetSizeDelta({-24, -12});
-    auto* hint = hintRect->GetGameObject().AddComponent<Text>();
-    hint->SetFontSize(fontSize);
-    hint->SetColor(Rgb(150, 144, 170));
-    hint->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
-    hint->SetRaycastTarget(false);
+    Text* hint = FieldLine("Placeholder", &back->GetTransform(), fontSize, Rgb(150, 144, 170));
     hint->SetText(placeholder);
-    RectTransform* textRect = Stretch("Text", &back->GetTransform());
-    textRect->SetSizeDelta({-24, -12});
-    auto* text = textRect->GetGameObject().AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(Rgb(40, 34, 56));
-    text->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
-    text->SetRaycastTarget(false);
+    Text* text = FieldLine("Text", &back->GetTransform(), fontSize, Rgb(40, 34, 56));
     field->SetTextComponent(text);
     field->SetPlaceholder(hint);
     return field;

@@ -41,13 +41,21 @@ Platform::RectTransform* Stretch(const std::string& name, Platform::Transform* p
 /// A plain coloured rectangle.
 Platform::Image* Panel(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size,
                        Platform::Color color);
+/// A plain coloured rectangle that lets the pointer through (bars, markers, frames).
+Platform::Image* Decoration(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size,
+                            Platform::Color color);
+/// A coloured image that fills its parent and lets the pointer through (shades, backgrounds).
+Platform::Image* Backdrop(const std::string& name, Platform::Transform* parent, Platform::Color color);
 /// A label; it lets the pointer through.
 Platform::Text* Label(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size,
                       const std::string& text, float fontSize, Platform::Color color,
-                      Platform::HorizontalAlignment alignment = Platform::HorizontalAlignment::Center);
-/// A button on a coloured rectangle with a centred caption (the caption is the rectangle's first label).
+                      Platform::HorizontalAlignment alignment = Platform::HorizontalAlignment::Center,
+                      Platform::VerticalAlignment vertical = Platform::VerticalAlignment::Middle);
+/// A button on a coloured rectangle with a centred caption in `captionColor` (the caption is the
+/// rectangle's first label; an empty caption makes none).
 ButtonEx* Button(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size,
-                 Platform::Color color, const std::string& caption, float fontSize = 40);
+                 Platform::Color color, const std::string& caption, float fontSize = 40,
+                 Platform::Color captionColor = {1, 1, 1, 1});
 /// A single-line text field on a light rectangle.
 Platform::InputField* Field(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size,
                             float fontSize, const std::string& placeholder);

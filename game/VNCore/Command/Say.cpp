@@ -239,11 +239,7 @@ void Say::Execute()
 
     IDialogBoxController& box = Get<IDialogBoxController>();
     box.SetName(Name);
-    IStageCharacter* figure = FindStageCharacter();
-    if (figure != nullptr && m_CharacterData)
-        box.SetAvatar(figure->GetTexture(), m_CharacterData->AvatarData.get());
-    else
-        box.SetAvatar(nullptr, nullptr);
+    ShowAvatar();
     if (CleanDialogBox)
         box.ClearText();
     box.SetText(raw, duration, m_TextCompleteToken);
@@ -312,6 +308,28 @@ float Say::GetWaitProgress(std::string& waitName, bool& onlyAutoplayShow)
     waitName = "WAIT(AUTOPLAY)";
     onlyAutoplayShow = true;
     return Progress(now, TextWaitTargetTime, TextWaitTargetTime + GameplaySettings::Instance().AutoplaySpeed.Value());
+}
+
+void Say::ShowAvatar()
+{
+    auto* stage = Core()->TryGet<IStageCharacters>();
+    const auto show = [core = Core(), stage, sceneKey = VNSceneKey.ValueOrEmpty(), characterKey = VNCharacterKey,
+                       data = m_CharacterData] {
+        IStageCharacter* figure = stage != nullptr && !Platform::IsNullOrEmpty(characterKey)
+                                      ? stage->GetCharacter(sceneKey, characterKey.Value())
+                                      : nullptr;
+        IDialogBoxController& box = core->Get<IDialogBoxController>();
+        if (figure != nullptr && data)
+            box.SetAvatar(figure->GetTexture(), data->AvatarData.get());
+        else
+            box.SetAvatar(nullptr, nullptr);
+    };
+    // A replayed line's avatar would be drawn from its figure for nobody to see: the stage shows
+    // the last line's once it has been rebuilt.
+    if (stage != nullptr)
+        stage->RunWhenStageShown(show);
+    else
+        show();
 }
 
 IStageCharacter* Say::FindStageCharacter() const

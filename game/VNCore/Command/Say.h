@@ -85,6 +85,9 @@ public:
 private:
     // The speaking figure on stage, or null.
     IStageCharacter* FindStageCharacter() const;
+    // Cuts the dialog box's avatar from the speaking figure (hidden without one), now or, while a
+    // load rebuilds the stage, once the stage shows.
+    void ShowAvatar();
     // The voice folder key of the line's character (null: "其他").
     Platform::NullableString VoiceKey() const;
     // The read-line key: index in decimal followed by the raw text.

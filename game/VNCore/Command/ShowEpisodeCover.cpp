@@ -24,9 +24,10 @@ void ShowEpisodeCover::Preload()
 
 void ShowEpisodeCover::Execute()
 {
-    // A cover without a picture shows its texts on the cover's own backdrop.
+    // A cover without a picture shows its texts on the cover's own backdrop. A load's replay ends
+    // the cover in the call that shows it, so nobody would see its picture.
     std::shared_ptr<Platform::Sprite> picture;
-    if (!Platform::IsNullOrEmpty(BackGroundFilePath))
+    if (!Platform::IsNullOrEmpty(BackGroundFilePath) && !Get<StateModel>().IsLoading)
         picture = ResourcesManager::GetSprite(BackGroundFilePath.Value());
     Get<StateModel>().SetWaitState(c_CoverTime, true, false);
     Get<IEpisodeCoverManager>().Show(std::move(picture), EpisodeName, EpisodeNumber, EpisodeDescription, c_CoverTime,

@@ -20,6 +20,8 @@ void OutputManager::AddOutput(const std::string& outputKey, OutputController& co
     m_OutputDict.Add(outputKey, Platform::Ref<OutputController>(&controller));
     m_OutputList.emplace_back(&controller);
     IsDitry = true;
+    if (m_OutputsHidden)
+        controller.GetGameObject().SetActive(false);
 }
 
 OutputController& OutputManager::GetOutput(const std::string& outputKey) const
@@ -75,6 +77,13 @@ std::vector<OutputController*> OutputManager::Outputs() const
     return outputs;
 }
 
+void OutputManager::SetOutputsHidden(bool hidden)
+{
+    m_OutputsHidden = hidden;
+    for (OutputController* output : Outputs())
+        output->GetGameObject().SetActive(!hidden);
+}
+
 void OutputManager::OnUpdate()
 {
     if (!IsDitry)
@@ -99,6 +108,7 @@ void OutputManager::ClearState()
             Destroy(*output);
     m_OutputDict.Clear();
     m_OutputList.clear();
+    m_OutputsHidden = false;
 }
 
 }  // namespace Oskelt

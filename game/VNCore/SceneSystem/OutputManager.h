@@ -35,12 +35,17 @@ public:
     void RemoveOutput(const std::string& outputKey);
     /// The outputs in stacking order.
     std::vector<OutputController*> Outputs() const;
+    /// Hides every output, and each one added meanwhile, until called with false, which shows
+    /// them all again (a loaded stage waits so for its pictures).
+    void SetOutputsHidden(bool hidden);
+    /// True while the outputs are hidden.
+    bool OutputsHidden() const { return m_OutputsHidden; }
 
     /// Re-sorts when marked.
     void OnUpdate() override;
     /// Sorts by layer (ascending); the output at position i gets sibling index i + 1.
     void SortOutput();
-    /// Destroys every output.
+    /// Destroys every output; nothing is hidden any more.
     void ClearState() override;
 
 private:
@@ -48,6 +53,7 @@ private:
 
     Platform::Dictionary<std::string, Platform::Ref<OutputController>> m_OutputDict;
     std::vector<Platform::Ref<OutputController>> m_OutputList;
+    bool m_OutputsHidden = false;
 };
 
 }  // namespace Oskelt

@@ -1,7 +1,8 @@
 #pragma once
 // While a load replays the script silently, stage objects only note the pictures and poses they
-// are asked to show; the scene manager has them show the last ones once, when the replay ends.
-// So a load decodes no picture that a later command of the replay replaces.
+// are asked to show; once the replay has ended the scene manager has them show the last ones,
+// when those have loaded (StageRestore). So a load decodes no picture that a later command of the
+// replay replaces.
 
 namespace Oskelt {
 

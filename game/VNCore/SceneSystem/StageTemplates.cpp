@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/Render/SortingLayerID.h"
 #include "game/VNCore/Render/StageMaterials.h"
 #include "game/VNCore/SceneSystem/CameraEffect/CameraEffectController.h"
@@ -94,9 +93,11 @@ Platform::GameObject* BuildCamera(const std::string& name, Platform::Transform* 
 Platform::GameObject* BuildBackGround(const std::string& name, Platform::Transform* parent)
 {
     Platform::GameObject* object = Platform::GameObject::Create(name, parent);
-    object->AddComponent<Platform::MeshFilter>();
-    object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(StageMaterials::BackGround());
-    auto* quad = object->AddComponent<TextureRenderer>();
+    Platform::GameObject* picture = Platform::GameObject::Create("Picture", &object->GetTransform());
+    picture->GetTransform().SetLocalScale(glm::vec3(StageTemplates::c_BackGroundScale));
+    picture->AddComponent<Platform::MeshFilter>();
+    picture->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(StageMaterials::BackGround());
+    auto* quad = picture->AddComponent<TextureRenderer>();
     object->AddComponent<VNBackGroundController>()->CurrentRenderer = quad;
     return object;
 }
@@ -172,10 +173,11 @@ Platform::GameObject* BuildPictureScene(const char* name, const char* picture, P
     BuildCamera("camera", &scene->GetTransform());
     Platform::GameObject* image = BuildImage("人", &scene->GetTransform());
     // A 3840 × 2160 close-up at half scale (19.2 × 10.8 units) and z 0.6 just fills a 50-degree
-    // view from z -11, as a background does.
+    // view from z -11.
     image->GetTransform().SetLocalPosition({0, 0, 0.6f});
     image->GetTransform().SetLocalScale(glm::vec3(0.5f));
-    image->GetComponent<Platform::SpriteRenderer>()->SetSprite(ResourcesManager::GetSprite(picture));
+    // Loaded in the background from the moment the scene is prepared; shown once it is on stage.
+    image->GetComponent<VNImageController>()->PreparePicture(picture);
     return scene;
 }
 

@@ -4,8 +4,11 @@
 // the scene templates "Scene/Standard", "Scene/cg_vadek_1" and "Scene/cg_brenn_1".
 //
 // Stage geometry (world units, 100 pixels per unit): a scene's camera stands at z -11 looking
-// along +z with a field of view of 50 degrees, so a background at z 0 and scale 0.5 fills the
-// view (18.2 × 10.3 units there) from a picture of 3840 × 2160 pixels (19.2 × 10.8 units).
+// along +z with a field of view of 50 degrees (18.2 × 10.3 units seen at z 0). A background's
+// picture is drawn at c_BackGroundScale, so a 3840 × 2160 picture at the episodes' scale 0.5 is
+// 38.4 × 21.6 units: room for their pans of ±2.6, cameras moved 9 units aside at narrow views and
+// a picture set back to z 5, and still clear of a neighbour placed 30 units along x at a
+// field of view of 50.
 
 #include <string>
 #include <vector>
@@ -25,6 +28,10 @@ public:
     /// 0.18 and y -8.4 in front of it (z -5, the view reaching y 2.8) it is 10.8 units tall with
     /// its head just inside the top edge and shows from the hips up.
     static constexpr float c_FigureScale = 2.5f;
+    /// The scale between a background's picture (at 100 pixels per unit) and the background.
+    /// Twice the picture's own size: the widest that keeps neighbours 30 units apart out of
+    /// each other's view; only the episodes' views of 90 degrees and more see past it.
+    static constexpr float c_BackGroundScale = 2.0f;
 
     /// Registers every template (again: replaces them).
     static void Register();

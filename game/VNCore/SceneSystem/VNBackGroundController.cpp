@@ -29,7 +29,7 @@ void VNBackGroundController::Awake()
 {
     if (CurrentRenderer != nullptr) {
         CurrentRenderer->InitializeComponents();
-        if (auto* renderer = GetGameObject().GetComponent<Platform::MeshRenderer>())
+        if (auto* renderer = CurrentRenderer->GetGameObject().GetComponent<Platform::MeshRenderer>())
             renderer->SetSortingLayerID(c_SortingLayerID);
     }
     m_VNBackGroundKey = GetGameObject().Name();
@@ -47,8 +47,16 @@ void VNBackGroundController::ShowRuleMap(const std::string& path)
         m_PendingRuleMap = path;
         return;
     }
+    m_PendingRuleMap.clear();  // a newer rule map than the one noted
     if (auto ruleMap = ResourcesManager::GetSprite(path))
         SetRuleMap(ruleMap->GetTexture());
+}
+
+void VNBackGroundController::PreparePicture(const std::string& path)
+{
+    ResourcesManager::PreloadSprite(path);
+    ResourcesManager::PreloadSprite(path + "_Blend");
+    m_PendingPicture = path;
 }
 
 void VNBackGroundController::ShowPicture(const std::string& path, float duration, int easeType, int completeToken)
@@ -58,19 +66,10 @@ void VNBackGroundController::ShowPicture(const std::string& path, float duration
         m_PendingPicture = path;
         return;
     }
+    m_PendingPicture.clear();  // a newer picture than the one noted
     auto blend = ResourcesManager::GetSprite(path + "_Blend");
     SetSprite(ResourcesManager::GetSprite(path), blend ? blend->GetTexture() : nullptr, duration, easeType,
               completeToken);
-}
-
-void VNBackGroundController::AddPendingPicturePaths(std::vector<std::string>& paths) const
-{
-    if (!m_PendingRuleMap.empty())
-        paths.push_back(m_PendingRuleMap);
-    if (!m_PendingPicture.empty()) {
-        paths.push_back(m_PendingPicture);
-        paths.push_back(m_PendingPicture + "_Blend");
-    }
 }
 
 void VNBackGroundController::ShowPendingPictures()
@@ -79,6 +78,18 @@ void VNBackGroundController::ShowPendingPictures()
         ShowRuleMap(std::exchange(m_PendingRuleMap, {}));
     if (!m_PendingPicture.empty())
         ShowPicture(std::exchange(m_PendingPicture, {}), 0, 1, -999);
+}
+
+std::vector<std::string> VNBackGroundController::PendingPicturePaths() const
+{
+    std::vector<std::string> paths;
+    if (!m_PendingRuleMap.empty())
+        paths.push_back(m_PendingRuleMap);
+    if (!m_PendingPicture.empty()) {
+        paths.push_back(m_PendingPicture);
+        paths.push_back(m_PendingPicture + "_Blend");
+    }
+    return paths;
 }
 
 void VNBackGroundController::SetSprite(std::shared_ptr<Platform::Sprite> backGround,

@@ -52,15 +52,18 @@ public:
     /// it. No picture: nothing changes.
     void SetSprite(std::shared_ptr<Platform::Sprite> backGround, std::shared_ptr<Platform::Texture> blendTexture,
                    float duration, int easeType, int completeToken);
+    /// Announces the picture at resource path `path` and its "_Blend" companion to the sprite
+    /// cache's queue and notes it as the picture to show; ShowPendingPictures shows it.
+    void PreparePicture(const std::string& path);
     /// Shows the picture at resource path `path` with its "_Blend" companion, as SetSprite does.
     /// While the engine replays a load it only notes the path; ShowPendingPictures shows it.
     void ShowPicture(const std::string& path, float duration, int easeType, int completeToken);
     /// The rule map at resource path `path`, as SetRuleMap; only noted while the engine replays.
     void ShowRuleMap(const std::string& path);
-    /// Shows, at once, the last picture and rule map noted during a replay.
+    /// Shows, at once, the picture and rule map noted last (prepared or asked for during a replay).
     void ShowPendingPictures();
-    /// Adds the resource paths ShowPendingPictures will ask for to `paths`.
-    void AddPendingPicturePaths(std::vector<std::string>& paths) const;
+    /// The resource paths ShowPendingPictures reads; empty when nothing is noted.
+    std::vector<std::string> PendingPicturePaths() const;
     /// Changes the tint's present channels over `duration` (ease, tween id); all absent: nothing.
     void SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b, std::optional<float> a,
                   float duration, int easeType, int completeToken);
@@ -92,7 +95,7 @@ private:
 
     VNCore* m_Core = nullptr;
     std::string m_VNBackGroundKey;
-    // Noted during a replay, shown when it ends; empty: nothing noted.
+    // Prepared or noted during a replay, shown once the background is on stage; empty: nothing noted.
     std::string m_PendingPicture;
     std::string m_PendingRuleMap;
     std::shared_ptr<Platform::Sprite> m_CurrentSprite;

@@ -97,22 +97,24 @@ void VNCharacterController::SetPose(const std::string& poseName, float duration,
         m_PendingPose = poseName;
         return;
     }
+    m_PendingPose.clear();  // a newer pose than the one noted
     m_CharacterController->SetPose(poseName, duration, completeToken);
-}
-
-void VNCharacterController::AddPendingPosePath(std::vector<std::string>& paths) const
-{
-    // Only a simple figure notes a pose, and only one the character has (SetPose checked it).
-    if (m_PendingPose.empty() || !m_CharacterData || !m_CharacterData->SimpleCharacterPose)
-        return;
-    if (const auto& pose = m_CharacterData->SimpleCharacterPose->At(m_PendingPose))
-        paths.push_back("Character/" + m_CharacterData->ID + "/" + pose->FileName);
 }
 
 void VNCharacterController::ShowPendingPose()
 {
     if (!m_PendingPose.empty())
         SetPose(std::exchange(m_PendingPose, {}), 0, -999);
+}
+
+std::vector<std::string> VNCharacterController::PendingPicturePaths() const
+{
+    if (m_PendingPose.empty() || !m_CharacterData || !m_CharacterData->SimpleCharacterPose)
+        return {};
+    const auto* pose = m_CharacterData->SimpleCharacterPose->Find(m_PendingPose);
+    if (pose == nullptr || !*pose)
+        return {};
+    return {"Character/" + m_CharacterData->ID + "/" + (*pose)->FileName};
 }
 
 std::shared_ptr<Platform::Texture> VNCharacterController::GetTexture()

@@ -63,8 +63,8 @@ public:
     void SetPose(const std::string& poseName, float duration, int completeToken) override;
     /// Shows, at once, the last pose noted during a replay.
     void ShowPendingPose();
-    /// Adds the resource path of the picture ShowPendingPose will show to `paths`.
-    void AddPendingPosePath(std::vector<std::string>& paths) const;
+    /// The resource paths ShowPendingPose reads; empty when no pose is noted.
+    std::vector<std::string> PendingPicturePaths() const;
     /// The pose texture (unblurred, without margin), or null without a renderer.
     std::shared_ptr<Platform::Texture> GetTexture() override;
     /// The quad's _ScreenProjTex: the current camera's multiply texture.

@@ -63,6 +63,12 @@ void VNImageController::SetSprite(std::shared_ptr<Platform::Sprite> sprite, floa
     }
 }
 
+void VNImageController::PreparePicture(const std::string& path)
+{
+    ResourcesManager::PreloadSprite(path);
+    m_PendingPicture = path;
+}
+
 void VNImageController::ShowPicture(const std::string& path, float duration, int easeType, int completeToken)
 {
     if (IsReplaying(m_Core)) {
@@ -70,19 +76,21 @@ void VNImageController::ShowPicture(const std::string& path, float duration, int
         m_PendingPicture = path;
         return;
     }
+    m_PendingPicture.clear();  // a newer sprite than the one noted
     SetSprite(ResourcesManager::GetSprite(path), duration, easeType, completeToken);
-}
-
-void VNImageController::AddPendingPicturePath(std::vector<std::string>& paths) const
-{
-    if (!m_PendingPicture.empty())
-        paths.push_back(m_PendingPicture);
 }
 
 void VNImageController::ShowPendingPicture()
 {
     if (!m_PendingPicture.empty())
         ShowPicture(std::exchange(m_PendingPicture, {}), 0, 1, -999);
+}
+
+std::vector<std::string> VNImageController::PendingPicturePaths() const
+{
+    if (m_PendingPicture.empty())
+        return {};
+    return {m_PendingPicture};
 }
 
 void VNImageController::SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b,

@@ -43,13 +43,16 @@ public:
     /// less (logging "直接设置"), else a cross-fade (ease, tween id). A new sprite stops a running
     /// fade without finishing it. No sprite: nothing changes.
     void SetSprite(std::shared_ptr<Platform::Sprite> sprite, float duration, int easeType, int completeToken);
+    /// Announces the sprite at resource path `path` to the sprite cache's queue and notes it as the
+    /// sprite to show; ShowPendingPicture shows it.
+    void PreparePicture(const std::string& path);
     /// Shows the sprite at resource path `path` as SetSprite does. While the engine replays a load
     /// it only notes the path; ShowPendingPicture shows it.
     void ShowPicture(const std::string& path, float duration, int easeType, int completeToken);
-    /// Shows, at once, the last picture noted during a replay.
+    /// Shows, at once, the sprite noted last (prepared or asked for during a replay).
     void ShowPendingPicture();
-    /// Adds the resource path ShowPendingPicture will ask for to `paths`.
-    void AddPendingPicturePath(std::vector<std::string>& paths) const;
+    /// The resource paths ShowPendingPicture reads; empty when nothing is noted.
+    std::vector<std::string> PendingPicturePaths() const;
     /// Changes the tint's present channels over `duration` (ease, tween id); all absent: nothing.
     void SetColor(std::optional<float> r, std::optional<float> g, std::optional<float> b, std::optional<float> a,
                   float duration, int easeType, int completeToken);
@@ -66,7 +69,7 @@ private:
 
     VNCore* m_Core = nullptr;
     std::string m_VNImageKey;
-    // Noted during a replay, shown when it ends; empty: nothing noted.
+    // Prepared or noted during a replay, shown once the picture is on stage; empty: nothing noted.
     std::string m_PendingPicture;
     Platform::MaterialPropertyBlock m_PropertyBlock;
     Platform::Tween m_FadeTween;

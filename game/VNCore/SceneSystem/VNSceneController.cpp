@@ -191,6 +191,31 @@ void VNSceneController::RegisterTemplateObjects()
     RegisterChildren(GetTransform());
 }
 
+void VNSceneController::ShowPendingPictures()
+{
+    for (VNBackGroundController* backGround : BackGrounds())
+        backGround->ShowPendingPictures();
+    for (VNImageController* image : Images())
+        image->ShowPendingPicture();
+    for (VNCharacterController* character : Characters())
+        character->ShowPendingPose();
+}
+
+std::vector<std::string> VNSceneController::PendingPicturePaths() const
+{
+    std::vector<std::string> paths;
+    const auto add = [&paths](std::vector<std::string> more) {
+        paths.insert(paths.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    };
+    for (VNBackGroundController* backGround : BackGrounds())
+        add(backGround->PendingPicturePaths());
+    for (VNImageController* image : Images())
+        add(image->PendingPicturePaths());
+    for (VNCharacterController* character : Characters())
+        add(character->PendingPicturePaths());
+    return paths;
+}
+
 void VNSceneController::SetLayer(int layer, Platform::GameObject& object)
 {
     object.SetLayer(layer);

@@ -87,6 +87,11 @@ public:
     /// Registers the objects placed in the template, children before their parents: cameras,
     /// pictures, characters and backgrounds (transform markers are passed over).
     void RegisterTemplateObjects();
+    /// Every background, picture and figure of the scene shows, at once, the picture or pose it
+    /// has noted (prepared, or asked for during a load's replay).
+    void ShowPendingPictures();
+    /// The resource paths ShowPendingPictures reads, in the scene's order.
+    std::vector<std::string> PendingPicturePaths() const;
     /// Moves the scene and everything under it to `layer` and aims every camera at that layer alone.
     void SetLayer(int layer);
     /// Re-records and runs every camera's multiply pass (skipped while nothing it draws changed).

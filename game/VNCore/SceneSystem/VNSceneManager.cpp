@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "game/Managers/Static/ResourcesManager.h"
-#include "game/VNCore/SceneSystem/VNBackGroundController.h"
+#include "game/VNCore/Architecture/__Abstractions__/IOutputManager.h"
+#include "game/VNCore/SceneSystem/OutputManager.h"
+#include "game/VNCore/SceneSystem/StageReplay.h"
 #include "game/VNCore/SceneSystem/VNCharacterController.h"
-#include "game/VNCore/SceneSystem/VNImageController.h"
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "game/VNCore/VNCore.h"
 #include "platform/Core/GameObject.h"
@@ -89,8 +89,17 @@ std::vector<VNSceneController*> VNSceneManager::Scenes() const
     return scenes;
 }
 
+void VNSceneManager::RunWhenStageShown(std::function<void()> action)
+{
+    if (IsReplaying(m_Core) || m_Restore.IsWaiting())
+        m_Restore.Keep(std::move(action));
+    else if (action)
+        action();
+}
+
 void VNSceneManager::ClearState()
 {
+    m_Restore.Cancel();
     std::vector<std::string> keys;
     for (const auto& [key, scene] : m_SceneDict)
         keys.push_back(key);
@@ -101,25 +110,12 @@ void VNSceneManager::ClearState()
 
 void VNSceneManager::AfterLoad()
 {
-    // The pictures of the restored position all show in the next frame: decode them side by side.
-    std::vector<std::string> paths;
-    for (VNSceneController* scene : Scenes()) {
-        for (VNBackGroundController* backGround : scene->BackGrounds())
-            backGround->AddPendingPicturePaths(paths);
-        for (VNImageController* image : scene->Images())
-            image->AddPendingPicturePath(paths);
-        for (VNCharacterController* character : scene->Characters())
-            character->AddPendingPosePath(paths);
-    }
-    ResourcesManager::LoadSpritesNow(paths);
-    for (VNSceneController* scene : Scenes()) {
-        for (VNBackGroundController* backGround : scene->BackGrounds())
-            backGround->ShowPendingPictures();
-        for (VNImageController* image : scene->Images())
-            image->ShowPendingPicture();
-        for (VNCharacterController* character : scene->Characters())
-            character->ShowPendingPose();
-    }
+    m_Restore.Begin(Scenes(), dynamic_cast<OutputManager*>(m_Core->TryGet<IOutputManager>()));
+}
+
+void VNSceneManager::OnUpdate()
+{
+    m_Restore.Update(Scenes());
 }
 
 }  // namespace Oskelt

@@ -1,7 +1,8 @@
 #pragma once
 // The stage scenes by global key, with a default scene. Every registered scene draws on an object
 // layer of its own (10 to 31; 0 to 9 belong to the rest of the game), so scenes shown side by
-// side never see each other's objects.
+// side never see each other's objects. After a load's replay it holds the rebuilt stage back
+// until the pictures it shows are loaded (StageRestore).
 
 #include <string>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "game/VNCore/Architecture/__Abstractions__/IAfterLoad.h"
 #include "game/VNCore/Architecture/__Abstractions__/IClearStateable.h"
 #include "game/VNCore/Architecture/__Abstractions__/IStageCharacters.h"
+#include "game/VNCore/Architecture/__Abstractions__/IUpdate.h"
 #include "game/VNCore/Architecture/__Abstractions__/IVNSceneManager.h"
 #include "game/VNCore/Architecture/__Abstractions__/ManagerBase.h"
+#include "game/VNCore/SceneSystem/StageRestore.h"
 #include "platform/Core/Object.h"
 #include "platform/Json/Dictionary.h"
 #include "platform/Strings/NullableString.h"
@@ -20,7 +23,7 @@ namespace Oskelt {
 class VNSceneController;
 
 class VNSceneManager : public ManagerBase, public IVNSceneManager, public IStageCharacters, public IClearStateable,
-                       public IAfterLoad {
+                       public IAfterLoad, public IUpdate {
 public:
     /// Object layers 0 to 9 are never given to a stage scene.
     static constexpr int c_FirstSceneLayer = 10;
@@ -46,19 +49,27 @@ public:
     /// The figure under `characterKey` in the scene `sceneKey` (empty or unknown: the default
     /// scene); null for an empty key, a key no figure has, or no such scene.
     IStageCharacter* GetCharacter(const std::string& sceneKey, const std::string& characterKey) override;
+    /// Runs `action` now, or once the stage shows while a load replays or restores it.
+    void RunWhenStageShown(std::function<void()> action) override;
     /// Every registered scene in registration order.
     std::vector<VNSceneController*> Scenes() const;
     /// The lowest object layer no registered scene holds; throws "场景层已满" when none is free.
     int GetAvailableLayer() const;
 
-    /// Removes every scene and forgets the default key.
+    /// Removes every scene, forgets the default key and drops a restore in progress.
     void ClearState() override;
-    /// Every figure, background and picture of every scene shows, once, what the replay left it with.
+    /// Every figure, background and picture of every scene shows, once, what the replay left it
+    /// with: at once when those pictures are cached, else once they have loaded (StageRestore).
     void AfterLoad() override;
+    /// Shows a restored stage whose pictures have come in.
+    void OnUpdate() override;
+    /// True while a loaded stage waits for its pictures, its outputs hidden.
+    bool IsRestoring() const { return m_Restore.IsWaiting(); }
 
 private:
     Platform::Dictionary<std::string, Platform::Ref<VNSceneController>> m_SceneDict;
     Platform::NullableString m_DefaultSceneKey;
+    StageRestore m_Restore;
 };
 
 }  // namespace Oskelt

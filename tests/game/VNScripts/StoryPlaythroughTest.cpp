@@ -1,8 +1,11 @@
 // The whole story played headless, from Episode 1's first command through the chain to Episode
 // 2's last, on all sixteen combinations of choices (Episode 1's eight paths times Episode 2's
-// question option): Episode 2 starts at its first command, takes the route "withvadek" says,
-// keeps the chats and the score, and finishes past its last command. Each Episode 1 path is
-// played once; the second option of the question choice is played from a game saved at it.
+// question option). At the chain Episode 2 stands loaded, nothing replayed, before its first
+// command, with the live story Episode 1 leaves it: the chats it was handed, "withvadek", the
+// quiz's points, Episode 1's saved choices and its backlog; its first line is the first line of
+// the route "withvadek" says. Episode 2 keeps the chats and the score and finishes past its last
+// command. Each Episode 1 path is played once; the second option of the question choice is
+// played from a game saved at it.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +15,19 @@
 
 #include "game/VNCore/Architecture/Manager/VariableManager.h"
 #include "game/VNCore/Architecture/Model/ChatDataModel.h"
+#include "game/VNCore/Architecture/Model/HistoryModel.h"
 #include "game/VNCore/Architecture/Model/KnowledgeScoreModel.h"
+#include "game/VNCore/Architecture/Model/PerScriptDataModel.h"
+#include "game/VNCore/Architecture/Model/PersistentDataModel.h"
+#include "game/VNCore/Command/Choice/AddChoice.h"
+#include "game/VNCore/Command/Choice/ShowChoice.h"
 #include "game/VNCore/Command/Phone/AddMessage.h"
 #include "game/VNCore/Command/Phone/ClosePhone.h"
+#include "game/VNCore/Command/Say.h"
+#include "game/VNCore/SharedData/Choice.h"
 #include "game/VNScripts/Episode01.h"
 #include "game/VNScripts/Episode02.h"
+#include "platform/Json/Json.h"
 #include "tests/game/VNScripts/CommandListQueries.h"
 #include "tests/game/VNScripts/EpisodeBranches.h"
 #include "tests/game/VNScripts/Playthrough.h"
@@ -38,8 +49,49 @@ std::vector<std::string> MessagesOf(const ChatDictionary& chats)
     return messages;
 }
 
+constexpr int c_RouteChoice = 1333;
+
+// What the chain leaves the running game, the play standing at it: Episode 2 loaded as it is,
+// nothing replayed; the chats it was handed are the live ones; the variables and the points go
+// on; Episode 1 keeps its saved choices, the route choice with the option picked; the backlog
+// keeps its newest 500 entries, Episode 1's last, the route choice once.
+void ExpectTheChainHandsOverTheStory(Playthrough& play, const CommandList& one, const std::array<int, 3>& picks)
+{
+    VNCore& core = play.Engine();
+    const bool withVadek = picks[2] == 0;
+    EXPECT_EQ(core.Get<ScriptModel>().CommandList.size(), Episode02().GetCommands().size());
+    EXPECT_FALSE(play.State().IsLoading);
+    EXPECT_EQ(core.Get<VariableManager>().GetVariable<bool>("withvadek", !withVadek), withVadek);
+    EXPECT_EQ(core.Get<KnowledgeScoreModel>().Score, FullMarks(one, 128));
+    EXPECT_EQ(Platform::ToJson(core.Get<ChatDataModel>().Data),
+              Platform::ToJson(core.Get<PerScriptDataModel>().Data.At("E02").ChatData));
+
+    const auto& saved = core.Get<PersistentDataModel>().PersistentData.At("E01").CommandPersistentData;
+    for (int choice : {630, 997, c_RouteChoice})
+        EXPECT_NE(saved.At(choice).find("\"choice\""), std::string::npos) << choice;
+    ShowChoice routeChoice;
+    routeChoice.DeserializeData(saved.At(c_RouteChoice));
+    const std::optional<Choice> picked = Platform::FromJson<Choice>(routeChoice.GetData("choice").ValueOrEmpty());
+    ASSERT_TRUE(picked);
+    // The route choice's two options are the two commands before it.
+    EXPECT_EQ(picked->Content, dynamic_cast<const AddChoice&>(*one.at(c_RouteChoice - 2 + picks[2])).ChoiceText);
+    EXPECT_EQ(picked->VariableValue, withVadek ? "true" : "false");
+
+    const auto& backlog = core.Get<HistoryModel>().HistoryList;
+    ASSERT_EQ(backlog.size(), 500u) << "the backlog keeps its newest 500 entries";
+    EXPECT_EQ(backlog.back()->ScriptName, "E01");
+    int routeEntries = 0;
+    for (const auto& entry : backlog)
+        if (entry->IsChioce && entry->TargetIndex == c_RouteChoice) {
+            ++routeEntries;
+            EXPECT_EQ(entry->Content, ">" + picked->Content.Value());
+        }
+    EXPECT_EQ(routeEntries, 1);
+}
+
 TEST(StoryPlaythroughTest, EveryCombinationOfChoicesPlaysFromEpisodeOneToTheEndOfEpisodeTwo)
 {
+    const CommandList one = Episode01().GetCommands();
     const CommandList two = Episode02().GetCommands();
     ASSERT_EQ(two.size(), 1252u);
     const Branches routes = Episode02Routes(), options = Episode02Options();
@@ -62,12 +114,15 @@ TEST(StoryPlaythroughTest, EveryCombinationOfChoicesPlaysFromEpisodeOneToTheEndO
         const int scoreOfOne = play.Engine().Get<KnowledgeScoreModel>().Score;
         const std::vector<std::string> messagesOfOne = MessagesOf(play.Engine().Get<ChatDataModel>().Data);
         ASSERT_EQ(messagesOfOne.size(), 10u);
+        ExpectTheChainHandsOverTheStory(play, one, picks);
 
+        // Episode 2 plays its opening and first stands at a line: the route's first.
         play.Stops.clear();
+        ASSERT_TRUE(play.PlayUntil([&] { return dynamic_cast<const Say*>(play.Current()) != nullptr; }));
+        EXPECT_EQ(play.Position(), (ScriptIndex{"E02", withVadek ? 304 : 15}));
         ASSERT_TRUE(play.PlayTo("E02", c_QuestionChoice));
         const Archive atTheQuestion = play.GetArchive();
         EXPECT_EQ(play.Engine().Get<VariableManager>().GetVariable<bool>("withvadek", !withVadek), withVadek);
-        EXPECT_TRUE(play.Stops.contains({"E02", withVadek ? 304 : 15})) << "the route's first line";
         ExpectLinesShown(play, "E02", two, withVadek ? routes.Second : routes.First, withVadek ? routes.First : routes.Second);
         const std::set<ScriptIndex> stopsToTheQuestion = play.Stops;
 

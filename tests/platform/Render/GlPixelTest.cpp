@@ -11,6 +11,7 @@
 #include "platform/Render/Graphics.h"
 #include "platform/Render/IRenderDevice.h"
 #include "platform/Render/ScreenCapture.h"
+#include "platform/Render/Shader.h"
 #include "platform/Render/Sprite.h"
 #include "platform/Render/SpriteRenderer.h"
 
@@ -252,6 +253,26 @@ TEST_F(GlPixelTest, ScreenCaptureCopiesTheScreenTheRightWayUp)
     for (int y = 0; y < 36; y += 5)
         for (int x = 0; x < 64; x += 7)
             ASSERT_EQ(pixels[y * 64 + x], source->GetPixel32(x, y)) << x << "," << y;
+}
+
+TEST_F(GlPixelTest, CompilerMessagesAfterASharedPieceNameTheShaderFilesOwnLine)
+{
+    auto shader = Shader::FromSource("Test/Including", "#common\n"
+                                                       "uniform sampler2D _MainTex;\n"
+                                                       "#include BlitQuad\n"
+                                                       "#pass\n"
+                                                       "#vertex\n"
+                                                       "#fragment\n"
+                                                       "void main() { o_Color = texture(_MainTex, v_TexCoord); }\n"
+                                                       "float Broken() { return undeclared; }\n");
+    try {
+        shader->Program(0, 0);
+        ADD_FAILURE() << "a fragment stage with an undeclared name compiled";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("fragment stage"), std::string::npos) << message;
+        EXPECT_NE(message.find("0:8("), std::string::npos) << message;
+    }
 }
 
 TEST_F(GlPixelTest, PngRoundTripThroughTheDevice)

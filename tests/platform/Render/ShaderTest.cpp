@@ -84,6 +84,8 @@ TEST_F(ShaderTest, MalformedFilesNameTheLine)
         {"#blend One Zero\n", "line 1: this directive belongs inside a #pass"},
         {"#common\nuniform float x;\n", "the shader has no pass"},
         {"#pass A\n#vertex\n#fragment\n#keywords LATE\n", "line 4: #keywords must come before the first #pass"},
+        {"#pass A\n#vertex\n#include NoSuchPiece\n#fragment\n", "line 3: there is no shared piece NoSuchPiece"},
+        {"#include BlitQuad\n#pass A\n#vertex\n#fragment\n", "line 1: #include belongs in a #common, #vertex"},
     };
     for (const Case& c : cases) {
         try {
@@ -93,6 +95,32 @@ TEST_F(ShaderTest, MalformedFilesNameTheLine)
             EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos) << error.what();
         }
     }
+    const ShaderIncludeLoader nested = [](std::string_view) { return std::string("#include Other\n"); };
+    EXPECT_THROW(ParseShaderSource("Test/Bad", "#common\n#include Piece\n#pass\n#vertex\n#fragment\n", nested),
+                 ShaderFormatError);
+}
+
+TEST_F(ShaderTest, ASharedPieceStandsWhereItIsIncludedAndTheFileKeepsItsLineNumbers)
+{
+    const ShaderIncludeLoader pieces = [](std::string_view name) -> std::optional<std::string> {
+        if (name == "Piece")
+            return "float Shared() { return 1.0; }";
+        return std::nullopt;
+    };
+    const ShaderSource source = ParseShaderSource("Test/Including",
+                                                  "#common\n"
+                                                  "uniform float a;\n"
+                                                  "#include Piece\n"
+                                                  "uniform float b;\n"
+                                                  "#pass\n"
+                                                  "#vertex\n"
+                                                  "#include Piece\n"
+                                                  "#fragment\n",
+                                                  pieces);
+    EXPECT_EQ(source.Common, "uniform float a;\n"
+                             "#line 1 1\nfloat Shared() { return 1.0; }\n#line 4 0\n"
+                             "uniform float b;\n");
+    EXPECT_EQ(source.Passes[0].Vertex, "#line 1 2\nfloat Shared() { return 1.0; }\n#line 8 0\n");
 }
 
 TEST_F(ShaderTest, EachKeywordCombinationCompilesOnceFromMaterialAndGlobalKeywords)

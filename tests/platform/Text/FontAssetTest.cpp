@@ -1,11 +1,13 @@
-// Fonts from file bytes: glyphs rendered once into atlases of 1024 × 1024 (more when one is
+// Fonts from file bytes or opened by path: glyphs rendered once into atlases of 1024 × 1024 (more when one is
 // full), the fallback chain to the built-in Chinese font, and the missing-character glyph.
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "Support/LogCapture.h"
+#include "Support/TempFolder.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/Text/GlyphAtlas.h"
 #include "platform/Text/TextTestSupport.h"
@@ -36,6 +38,31 @@ TEST(FontAsset, BytesThatAreNoFontMakeNoFont)
     EXPECT_EQ(FontAsset::CreateFontAsset(std::vector<uint8_t>(4096, 0x5A)), nullptr);
     const std::string text = "OTTO this is not really a font";
     EXPECT_EQ(FontAsset::CreateFontAsset(std::vector<uint8_t>(text.begin(), text.end())), nullptr);
+}
+
+TEST(FontAsset, AFontFileOpenedByPathIsTheSameFontAsItsBytes)
+{
+    const TestSupport::TempFolder folder;
+    const std::string notAFont = (folder.Path / "note.ttf").string();
+    std::ofstream(notAFont) << "OTTO this is not really a font";
+    for (const std::string& path : {std::string(), (folder.Path / "missing.ttf").string(), notAFont})
+        EXPECT_EQ(FontAsset::CreateFontAssetFromFile(path), nullptr) << path;
+
+    const FontFileLocation location = BuiltInCjkFontLocation();
+    FontAssetCreationSettings settings;
+    settings.FaceIndex = location.FaceIndex;
+    auto fromFile = FontAsset::CreateFontAssetFromFile(location.Path, settings);
+    auto fromBytes = TextTest::FreshBuiltInCopy();
+    ASSERT_TRUE(fromFile && fromBytes);
+    EXPECT_EQ(fromFile->Name, fromBytes->Name);
+    for (char32_t c : {U'中', U'A', U'。'}) {
+        const FontGlyph* a = fromFile->GetGlyph(c);
+        const FontGlyph* b = fromBytes->GetGlyph(c);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->Index, b->Index);
+        EXPECT_EQ(a->Metrics.Advance, b->Metrics.Advance);
+        EXPECT_EQ(a->Metrics.Width, b->Metrics.Width);
+    }
 }
 
 TEST(FontAsset, MadeWithTheStandardSettingsAndNamedAfterItsFamily)

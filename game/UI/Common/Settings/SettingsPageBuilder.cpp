@@ -44,8 +44,7 @@ glm::vec2 Cell(int index)
 RectTransform* Row(Transform* parent, glm::vec2 position, const std::string& title, const std::string& subtitle,
                    Text*& titleText, Text*& subtitleText)
 {
-    Image* back = UiFactory::Panel("Row", parent, position, {980, 124}, Rgb(255, 255, 255, 190));
-    back->SetRaycastTarget(false);
+    Image* back = UiFactory::Decoration("Row", parent, position, {980, 124}, Rgb(255, 255, 255, 190));
     titleText = UiFactory::Label("Title", &back->GetTransform(), {-250, 20}, {440, 56}, title, 40, c_Ink, HorizontalAlignment::Left);
     subtitleText = UiFactory::Label("Subtitle", &back->GetTransform(), {-250, -30}, {440, 40}, subtitle, 26, c_SoftInk,
                                     HorizontalAlignment::Left);
@@ -54,8 +53,7 @@ RectTransform* Row(Transform* parent, glm::vec2 position, const std::string& tit
 
 std::pair<Image*, Text*> Badge(Transform* row)
 {
-    Image* badge = UiFactory::Panel("Badge", row, {410, 0}, {120, 54}, c_Accent);
-    badge->SetRaycastTarget(false);
+    Image* badge = UiFactory::Decoration("Badge", row, {410, 0}, {120, 54}, c_Accent);
     Text* text = UiFactory::Label("Value", &badge->GetTransform(), {0, 0}, {120, 54}, "", 28, Rgb(255, 255, 255));
     return {badge, text};
 }
@@ -70,12 +68,9 @@ SettingsUISlider* MakeSlider(Transform* parent, int cell, const std::string& tit
     Image* track = UiFactory::Panel("Slider", row, {120, 0}, {400, 20}, Rgb(214, 208, 232));
     auto* slider = track->GetGameObject().AddComponent<Slider>();
     RectTransform* fillArea = UiFactory::Stretch("FillArea", track->GetRectTransform());
-    RectTransform* fill = UiFactory::Stretch("Fill", fillArea);
-    fill->GetGameObject().AddComponent<Image>()->SetColor(c_Accent);
-    fill->GetGameObject().GetComponent<Image>()->SetRaycastTarget(false);
+    RectTransform* fill = UiFactory::Backdrop("Fill", fillArea, c_Accent)->GetRectTransform();
     RectTransform* handleArea = UiFactory::Stretch("HandleArea", track->GetRectTransform());
-    Image* handle = UiFactory::Panel("Handle", handleArea, {0, 0}, {34, 34}, Rgb(255, 255, 255));
-    handle->SetRaycastTarget(false);
+    Image* handle = UiFactory::Decoration("Handle", handleArea, {0, 0}, {34, 34}, Rgb(255, 255, 255));
     slider->SetFillRect(fill);
     slider->SetHandleRect(handle->GetRectTransform());
     slider->SetTargetGraphic(track);
@@ -179,8 +174,7 @@ SettingsSubpageBase* BuildText(RectTransform* parent)
     Text* subtitleText = nullptr;
     RectTransform* row = Row(p, Cell(2), "自定义字体", "选择电脑上的字体文件用于故事文本", titleText, subtitleText);
     ButtonEx* choose = UiFactory::Button("Choose", row, {120, 0}, {240, 76}, c_Accent, "选择字体", 34);
-    Image* badge = UiFactory::Panel("Badge", row, {-90, -112}, {800, 54}, Rgb(235, 230, 250));
-    badge->SetRaycastTarget(false);
+    Image* badge = UiFactory::Decoration("Badge", row, {-90, -112}, {800, 54}, Rgb(235, 230, 250));
     Text* badgeText = UiFactory::Label("Value", &badge->GetTransform(), {0, 0}, {780, 54}, "", 28, c_Ink);
     auto* button = row->GetGameObject().AddComponent<SettingsUIButton>();
     button->titleText = titleText;
@@ -189,8 +183,7 @@ SettingsSubpageBase* BuildText(RectTransform* parent)
     button->valueMiniImage = badge;
     button->valueMiniText = badgeText;
     page->customFontButton = button;
-    Image* sample = UiFactory::Panel("Sample", p, {0, -300}, {2000, 260}, Rgb(30, 24, 58, 220));
-    sample->SetRaycastTarget(false);
+    Image* sample = UiFactory::Decoration("Sample", p, {0, -300}, {2000, 260}, Rgb(30, 24, 58, 220));
     page->customFontText = UiFactory::Label("SampleText", &sample->GetTransform(), {0, 0}, {1900, 220},
                                             "放学后的教室里只剩下我们两个人，窗外的晚霞把黑板染成了橘红色。", 46,
                                             Rgb(255, 255, 255));
@@ -239,11 +232,8 @@ MenuPageBase* BuildSettingsPage(RectTransform* parent)
     ButtonEx* tabs[6];
     for (int i = 0; i < 6; ++i)
         tabs[i] = UiFactory::Button(std::string("Tab") + tabNames[i], tabBar, {SettingsPage::c_TabSpacing * i, 0}, {160, 76},
-                                    Rgb(255, 255, 255, 200), "", 36);
-    for (int i = 0; i < 6; ++i)
-        UiFactory::Label("Caption", &tabs[i]->GetTransform(), {0, 0}, {160, 76}, tabNames[i], 36, c_Ink);
-    Image* bar = UiFactory::Panel("SelectBar", tabBar, {0, -48}, {140, 8}, c_Accent);
-    bar->SetRaycastTarget(false);
+                                    Rgb(255, 255, 255, 200), tabNames[i], 36, c_Ink);
+    Image* bar = UiFactory::Decoration("SelectBar", tabBar, {0, -48}, {140, 8}, c_Accent);
     RectTransform* pages = UiFactory::Rect("Subpages", rect, {0, 0}, {2100, 1350});
 
     auto* page = rect->GetGameObject().AddComponent<SettingsPage>();

@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "game/Managers/Static/ResourcesManager.h"
+#include "game/UI/Common/UiFactory.h"
 #include "game/UI/Scene/GameplayScene/Choice/ChoiceItemController.h"
 #include "game/UI/Scene/GameplayScene/Choice/ChoiceUIManager.h"
 #include "game/UI/Scene/GameplayScene/ClickToContinueImageController.h"
@@ -19,7 +20,6 @@
 #include "platform/Core/GameObject.h"
 #include "platform/UI/Canvas.h"
 #include "platform/UI/CanvasGroup.h"
-#include "platform/UI/CanvasScaler.h"
 #include "platform/UI/EventTrigger.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/RawImage.h"
@@ -34,17 +34,17 @@ using Platform::Color;
 using Platform::HorizontalAlignment;
 using Platform::VerticalAlignment;
 
-// One palette for the whole screen: deep night blue panels, the accent violet of the active
-// toolbar buttons, and soft white text.
+// The story panels' palette (PanelWidgets), with this screen's own shades of it: a lighter
+// dialog box, the accent violet of the name plate and the active toolbar buttons.
 const Color c_PanelColor{0.07f, 0.06f, 0.15f, 0.86f};
 const Color c_PlateColor{0x60 / 255.0f, 0x22 / 255.0f, 0xFF / 255.0f, 0.95f};
-const Color c_TextColor{0.97f, 0.96f, 1.0f, 1.0f};
-const Color c_SoftTextColor{0.80f, 0.77f, 0.96f, 1.0f};
+using PanelWidgets::c_SoftText;
+using PanelWidgets::c_Text;
 const Color c_ButtonColor{1.0f, 1.0f, 1.0f, 0.10f};
 const Color c_CoverColor{0.05f, 0.04f, 0.10f, 1.0f};
 const Color c_ChoiceColor{0.10f, 0.08f, 0.22f, 0.92f};
 
-constexpr glm::vec2 c_Reference{2400, 1350};
+constexpr glm::vec2 c_Reference = UiFactory::c_ReferenceSize;
 
 // The toolbar's glyphs, in toolbar order.
 constexpr std::array<const char*, GameplayManager::ToolbarButtonCount> c_ToolbarGlyphs = {
@@ -58,32 +58,24 @@ constexpr std::array<const char*, GameplayManager::ToolbarButtonCount> c_Toolbar
 constexpr auto MakeRect = PanelWidgets::Rect;
 constexpr auto MakeFullRect = PanelWidgets::FullRect;
 
+// Shows the picture "UI/Gameplay/<picture>" on `image` when there is one, in its own colours at
+// the image's opacity.
+void ShowPicture(Platform::Image* image, const char* picture)
+{
+    if (auto sprite = ResourcesManager::GetSprite(std::string("UI/Gameplay/") + picture)) {
+        image->SetSprite(std::move(sprite));
+        image->SetColor({1, 1, 1, image->GetColor().A});
+    }
+}
+
 // A flat panel, showing the picture "UI/Gameplay/<picture>" over its colour when there is one.
 Platform::Image* MakeImage(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size,
                            Color color, const char* picture = nullptr)
 {
-    auto* image = MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Platform::Image>();
-    image->SetColor(color);
+    Platform::Image* image = UiFactory::Panel(name, parent, position, size, color);
     if (picture != nullptr)
-        if (auto sprite = ResourcesManager::GetSprite(std::string("UI/Gameplay/") + picture)) {
-            image->SetSprite(std::move(sprite));
-            image->SetColor({1, 1, 1, color.A});
-        }
+        ShowPicture(image, picture);
     return image;
-}
-
-Platform::Text* MakeText(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size,
-                         const std::string& content, float fontSize, Color color,
-                         HorizontalAlignment horizontal = HorizontalAlignment::Center,
-                         VerticalAlignment vertical = VerticalAlignment::Middle)
-{
-    auto* text = MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Platform::Text>();
-    text->SetText(content);
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetAlignment(horizontal, vertical);
-    text->SetRaycastTarget(false);
-    return text;
 }
 
 ButtonEx* MakeToolbarButton(Platform::Transform* parent, int index, glm::vec2 position)
@@ -96,13 +88,13 @@ ButtonEx* MakeToolbarButton(Platform::Transform* parent, int index, glm::vec2 po
     if (auto sprite = ResourcesManager::GetSprite(std::string("UI/Gameplay/Toolbar/") + c_ToolbarIcons[static_cast<std::size_t>(index)])) {
         // The icon is the button's face: the plate stays only to take the clicks.
         plate->SetColor({1, 1, 1, 0});
-        Platform::Image* picture = MakeImage("Icon", &plate->GetTransform(), {0, 0}, {52, 52}, c_TextColor);
+        Platform::Image* picture = MakeImage("Icon", &plate->GetTransform(), {0, 0}, {52, 52}, c_Text);
         picture->SetSprite(std::move(sprite));
         picture->SetRaycastTarget(false);
         icon = picture;
     } else {
-        icon = MakeText("Icon", &plate->GetTransform(), {0, 0}, {96, 56}, c_ToolbarGlyphs[static_cast<std::size_t>(index)], 26,
-                        c_TextColor);
+        icon = PanelWidgets::Text("Icon", &plate->GetTransform(), {0, 0}, {96, 56},
+                                  c_ToolbarGlyphs[static_cast<std::size_t>(index)], 26, c_Text);
     }
     button->SetTargetGraphic(icon);
     return button;
@@ -113,7 +105,7 @@ ChoiceItemController* MakeChoiceItem(Platform::Transform* parent)
     Platform::Image* plate = MakeImage("ChoiceItem", parent, {0, 0}, {ChoiceItemController::c_Width, ChoiceItemController::c_Height},
                                        c_ChoiceColor, "ChoiceItem");
     auto* button = plate->GetGameObject().AddComponent<ButtonEx>();
-    Platform::Text* text = MakeText("Text", &plate->GetTransform(), {0, 0}, {0, 0}, "", 34, c_TextColor);
+    Platform::Text* text = PanelWidgets::Text("Text", &plate->GetTransform(), {0, 0}, {0, 0}, "", 34, c_Text);
     text->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
     Platform::Image* check = MakeImage("Check", &plate->GetTransform(), {-36, 0}, {30, 30}, c_PlateColor, "Check");
     check->GetRectTransform()->SetAnchors({1, 0.5f}, {1, 0.5f});
@@ -130,9 +122,8 @@ DialogBoxController* BuildDialogBox(Platform::Transform* parent, const std::stri
 {
     // The panel spans the bottom of the screen; its parts are placed from its centre.
     Platform::RectTransform* root = MakeRect(name, parent, {0, -455}, {2300, 400});
-    Platform::Image* backGround = MakeImage("BackGround", root, {0, 0}, {0, 0}, c_PanelColor, "DialogBox");
-    backGround->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    backGround->SetRaycastTarget(false);
+    Platform::Image* backGround = UiFactory::Backdrop("BackGround", root, c_PanelColor);
+    ShowPicture(backGround, "DialogBox");
 
     Platform::RawImage* avatar = MakeRect("Avatar", root, {-975, -10}, {300, 300})->GetGameObject().AddComponent<Platform::RawImage>();
     avatar->SetRaycastTarget(false);
@@ -142,18 +133,18 @@ DialogBoxController* BuildDialogBox(Platform::Transform* parent, const std::stri
     Platform::Image* plate = MakeImage("NamePlate", root, {-640, 200}, {420, 76}, c_PlateColor, "NamePlate");
     plate->SetRaycastTarget(false);
     plate->SetAlpha(0);
-    Platform::Text* nameText = MakeText("Name", &plate->GetTransform(), {0, 0}, {400, 76}, "", 42, c_TextColor);
+    Platform::Text* nameText = PanelWidgets::Text("Name", &plate->GetTransform(), {0, 0}, {400, 76}, "", 42, c_Text);
 
     // The text's pivot is its top-left corner: the marker, anchored there, takes the text's own
     // coordinates, and an empty box puts it where the first character would stand.
-    Platform::Text* content = MakeText("Content", root, {115 - 885, -5 + 125}, {1770, 250}, "", 46, c_TextColor,
-                                       HorizontalAlignment::Left, VerticalAlignment::Top);
+    Platform::Text* content = PanelWidgets::Text("Content", root, {115 - 885, -5 + 125}, {1770, 250}, "", 46, c_Text,
+                                                 HorizontalAlignment::Left, VerticalAlignment::Top);
     content->GetRectTransform()->SetPivot({0, 1});
     content->GetRectTransform()->SetAnchoredPosition({115 - 885, -5 + 125});
     content->SetWordWrap(true);
     content->SetLineSpacing(14);
 
-    Platform::Image* marker = MakeImage("ClickToContinue", &content->GetTransform(), {0, 0}, {26, 26}, c_SoftTextColor,
+    Platform::Image* marker = MakeImage("ClickToContinue", &content->GetTransform(), {0, 0}, {26, 26}, c_SoftText,
                                         "ClickToContinue");
     marker->SetRaycastTarget(false);
     marker->GetRectTransform()->SetAnchors({0, 1}, {0, 1});
@@ -168,8 +159,8 @@ DialogBoxController* BuildDialogBox(Platform::Transform* parent, const std::stri
     Platform::RectTransform* progress = MakeRect("WaitProgress", root, {-975, -178}, {300, 30});
     auto* progressGroup = progress->GetGameObject().AddComponent<Platform::CanvasGroup>();
     progressGroup->SetAlpha(0);
-    Platform::Text* progressText = MakeText("Label", progress, {-80, 10}, {140, 28}, "", 20, c_SoftTextColor,
-                                            HorizontalAlignment::Left);
+    Platform::Text* progressText = PanelWidgets::Text("Label", progress, {-80, 10}, {140, 28}, "", 20, c_SoftText,
+                                                      HorizontalAlignment::Left);
     Platform::Image* bar = MakeImage("Bar", progress, {-150, -8}, {0, 6}, c_PlateColor);
     bar->GetRectTransform()->SetPivot({0, 0.5f});
     bar->SetRaycastTarget(false);
@@ -193,12 +184,7 @@ DialogBoxController* BuildDialogBox(Platform::Transform* parent, const std::stri
 
 void BuildGameplayScene()
 {
-    Platform::GameObject* canvasObject = Platform::GameObject::CreateWith<Platform::RectTransform>("GameplayCanvas");
-    canvasObject->AddComponent<Platform::Canvas>();
-    auto* scaler = canvasObject->AddComponent<Platform::CanvasScaler>();
-    scaler->ReferenceResolution = c_Reference;
-    scaler->MatchWidthOrHeight = 0.5f;
-    Platform::Transform* canvas = &canvasObject->GetTransform();
+    Platform::Transform* canvas = &UiFactory::RootCanvas("GameplayCanvas", 0)->GetTransform();
 
     // The stage: outputs under MainOutput (2400 × 1350 units fill the screen; the outputs stack
     // after its backdrop), and over them the area that takes clicks and the wheel.
@@ -212,9 +198,7 @@ void BuildGameplayScene()
 
     // The overlay covers the stage and the normal box; it lets clicks through to the stage area.
     Platform::RectTransform* sundrelRoot = MakeFullRect("Sundrel", canvas);
-    Platform::Image* sundrelShade = MakeImage("Shade", sundrelRoot, {0, 0}, {0, 0}, {0.02f, 0.02f, 0.05f, 0.92f});
-    sundrelShade->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    sundrelShade->SetRaycastTarget(false);
+    UiFactory::Backdrop("Shade", sundrelRoot, {0.02f, 0.02f, 0.05f, 0.92f});
     // Unscaled: an overlay output shrinks itself to nine tenths, so the shade shows round its edge.
     Platform::RectTransform* sundrelOutput = MakeRect("SundrelOutput", sundrelRoot, {0, 0}, c_Reference);
     MakeRect("Backdrop", sundrelOutput, {0, 0}, c_Reference);
@@ -230,7 +214,8 @@ void BuildGameplayScene()
                                            "ButtonEffect");
     hoverBack->SetRaycastTarget(false);
     hoverBack->SetEnabled(false);
-    Platform::Text* hoverText = MakeText("Text", &hoverBack->GetTransform(), {0, 0}, {580, 50}, "", 28, c_SoftTextColor);
+    Platform::Text* hoverText =
+        PanelWidgets::Text("Text", &hoverBack->GetTransform(), {0, 0}, {580, 50}, "", 28, c_SoftText);
 
     // The choice panel: the options stand around the upper middle of the stage.
     Platform::RectTransform* choicePanel = MakeFullRect("ChoicePanel", canvas);
@@ -242,17 +227,14 @@ void BuildGameplayScene()
     Platform::RectTransform* coverRoot = MakeFullRect("EpisodeCover", canvas);
     auto* coverGroup = coverRoot->GetGameObject().AddComponent<Platform::CanvasGroup>();
     // Clicks on the cover reach the stage area below and end it.
-    Platform::Image* coverBackdrop = MakeImage("Backdrop", coverRoot, {0, 0}, {0, 0}, c_CoverColor);
-    coverBackdrop->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    coverBackdrop->SetRaycastTarget(false);
-    Platform::Image* coverPicture = MakeImage("BackGround", coverRoot, {0, 0}, {0, 0}, {1, 1, 1, 1});
-    coverPicture->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
-    coverPicture->SetRaycastTarget(false);
+    UiFactory::Backdrop("Backdrop", coverRoot, c_CoverColor);
+    Platform::Image* coverPicture = UiFactory::Backdrop("BackGround", coverRoot, {1, 1, 1, 1});
     // A band across the middle keeps the titles readable over a bright picture.
     MakeImage("Frame", coverRoot, {0, 30}, {2400, 560}, {0.04f, 0.03f, 0.10f, 0.8f}, "CoverFrame")->SetRaycastTarget(false);
-    Platform::Text* coverNumber = MakeText("Number", coverRoot, {0, 170}, {1600, 80}, "", 52, c_SoftTextColor);
-    Platform::Text* coverName = MakeText("Name", coverRoot, {0, 40}, {2000, 160}, "", 120, c_TextColor);
-    Platform::Text* coverDescription = MakeText("Description", coverRoot, {0, -120}, {1800, 140}, "", 40, c_SoftTextColor);
+    Platform::Text* coverNumber = PanelWidgets::Text("Number", coverRoot, {0, 170}, {1600, 80}, "", 52, c_SoftText);
+    Platform::Text* coverName = PanelWidgets::Text("Name", coverRoot, {0, 40}, {2000, 160}, "", 120, c_Text);
+    Platform::Text* coverDescription =
+        PanelWidgets::Text("Description", coverRoot, {0, -120}, {1800, 140}, "", 40, c_SoftText);
     coverDescription->SetWordWrap(true);
     Platform::Image* coverRule = MakeImage("Rule", coverRoot, {0, -40}, {640, 4}, c_PlateColor);
     coverRule->SetRaycastTarget(false);

@@ -1,10 +1,12 @@
 #include "game/UI/Scene/GameplayScene/PanelWidgets.h"
 
+#include "game/UI/Common/UiFactory.h"
 #include "game/Utils/ScrollViewEx.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Tween/Tweens.h"
 #include "platform/UI/CanvasGroup.h"
 #include "platform/UI/Image.h"
+#include "platform/UI/RawImage.h"
 #include "platform/UI/RectMask.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/UI/UiTweens.h"
@@ -13,40 +15,25 @@ namespace Oskelt::PanelWidgets {
 
 Platform::RectTransform* Rect(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size)
 {
-    Platform::GameObject* object = Platform::GameObject::CreateWith<Platform::RectTransform>(name, parent);
-    auto* rect = static_cast<Platform::RectTransform*>(&object->GetTransform());
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
+    return UiFactory::Rect(name, parent, position, size);
 }
 
 Platform::RectTransform* FullRect(const std::string& name, Platform::Transform* parent)
 {
-    Platform::RectTransform* rect = Rect(name, parent, {0, 0}, {0, 0});
-    rect->SetAnchors({0, 0}, {1, 1});
-    return rect;
+    return UiFactory::Stretch(name, parent);
 }
 
 Platform::Image* Image(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size,
                        Platform::Color color)
 {
-    auto* image = Rect(name, parent, position, size)->GetGameObject().AddComponent<Platform::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+    return UiFactory::Decoration(name, parent, position, size, color);
 }
 
 Platform::Text* Text(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size,
                      const std::string& content, float fontSize, Platform::Color color,
                      Platform::HorizontalAlignment horizontal, Platform::VerticalAlignment vertical)
 {
-    auto* text = Rect(name, parent, position, size)->GetGameObject().AddComponent<Platform::Text>();
-    text->SetText(content);
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetAlignment(horizontal, vertical);
-    text->SetRaycastTarget(false);
-    return text;
+    return UiFactory::Label(name, parent, position, size, content, fontSize, color, horizontal, vertical);
 }
 
 Platform::CanvasGroup* FadingRoot(const std::string& name, Platform::Transform* parent)
@@ -58,10 +45,14 @@ Platform::CanvasGroup* FadingRoot(const std::string& name, Platform::Transform* 
 
 Platform::Image* Shade(Platform::Transform* parent, Platform::Color color)
 {
-    Platform::Image* shade = Image("Shade", parent, {0, 0}, {0, 0}, color);
-    shade->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+    Platform::Image* shade = UiFactory::Backdrop("Shade", parent, color);
     shade->SetRaycastTarget(true);
     return shade;
+}
+
+Platform::RawImage* BlurBackdrop(Platform::Transform* parent)
+{
+    return FullRect("BlurBackGround", parent)->GetGameObject().AddComponent<Platform::RawImage>();
 }
 
 ScrollList VerticalScrollList(const std::string& name, Platform::Transform* parent, glm::vec2 position, glm::vec2 size)

@@ -1,6 +1,7 @@
 #pragma once
 // The small widgets the story panels (backlog, phone, quiz) are built from, in one palette:
-// deep night blue panels, the accent violet, soft white text. Positions and sizes are layout
+// deep night blue panels, the accent violet, soft white text; the screens' shared builders
+// (UiFactory) under names that say what the panels use them for. Positions and sizes are layout
 // units at the 2400 × 1350 reference size, from the parent's centre.
 
 #include <functional>
@@ -16,6 +17,7 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
+class RawImage;
 class RectTransform;
 class Transform;
 }  // namespace Platform
@@ -48,6 +50,8 @@ Platform::Text* Text(const std::string& name, Platform::Transform* parent, glm::
 Platform::CanvasGroup* FadingRoot(const std::string& name, Platform::Transform* parent);
 /// A shade of `color` over all of `parent` that takes the clicks meant for what lies below.
 Platform::Image* Shade(Platform::Transform* parent, Platform::Color color);
+/// The raw image over all of `parent` that shows the blurred capture of the screen behind a panel.
+Platform::RawImage* BlurBackdrop(Platform::Transform* parent);
 /// A vertical list: a masked viewport with a scroll view and its content, whose top edge is the
 /// viewport's and which stretches across it.
 struct ScrollList {

@@ -7,6 +7,7 @@
 #include "game/UI/Common/LoadAnimationManager.h"
 #include "game/UI/Common/IPopupWindowPresenter.h"
 #include "game/UI/Common/PopupWindowManager.h"
+#include "platform/Assets/AssetStore.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Log.h"
 #include "platform/Core/Runtime.h"
@@ -14,6 +15,7 @@
 #include "platform/Core/World.h"
 #include "platform/Input/Input.h"
 #include "platform/Json/Json.h"
+#include "platform/Render/Texture2D.h"
 #include "platform/Tween/Tweens.h"
 #include "platform/UI/Canvas.h"
 #include "platform/UI/RawImage.h"
@@ -114,6 +116,7 @@ void SplashManager::PlayNext()
     const int count = static_cast<int>(m_SplashDataArray.size());
     if (m_PlayIndex >= count)
         return;  // leaving: the title (or the story) was requested
+    LetPictureGo();
     if (m_SplashCanvas)
         m_SplashCanvas->SetEnabled(true);
     if (!m_HasStartPlay)
@@ -134,7 +137,7 @@ void SplashManager::PlayNext()
     Platform::RawImage* raw = m_SplashRawImage.Get();
     if (raw == nullptr)
         throw std::logic_error("SplashManager has no splash image");
-    raw->SetTexture(image.Texture);
+    ShowPicture(image, *raw);
     Platform::Ref<SplashManager> self(this);
     m_TweenSequence = Platform::Tweens::CreateSequence();
     m_TweenSequence.AppendInterval(0.1f)
@@ -143,19 +146,87 @@ void SplashManager::PlayNext()
         .Append(Platform::UiTweens::Fade(*raw, 0, image.OutDuration))
         .AppendCallback([self] { if (self) self->PlayNext(); })
         .SetTarget(*this);
+    // A picture still decoding holds its timeline, so that it always fades in whole.
+    if (m_PictureLoading)
+        m_TweenSequence.Pause();
+}
+
+void SplashManager::ShowPicture(const SplashImageData& image, Platform::RawImage& raw)
+{
+    raw.SetTexture(image.Texture);
+    const bool loads = !image.Texture && !image.TexturePath.empty();
+    // Until its picture is in, the image shows nothing (not its material's plain white).
+    raw.SetEnabled(!loads);
+    if (!loads)
+        return;
+    m_PictureRequest = PictureStore().LoadAsync<Platform::Texture2D>(image.TexturePath);
+    m_LoadedPath = image.TexturePath;
+    m_PictureLoading = true;
+}
+
+void SplashManager::PollPicture()
+{
+    if (!m_PictureLoading || !m_PictureRequest.IsDone())
+        return;
+    m_PictureLoading = false;
+    std::shared_ptr<Platform::Texture2D> picture;
+    std::string failure;
+    try {
+        picture = m_PictureRequest.Result();
+    } catch (const std::exception& error) {
+        failure = std::string(": ") + error.what();
+    }
+    m_PictureRequest = {};
+    if (!picture) {
+        Platform::Log::Warning("加载 " + m_LoadedPath + " 失败" + failure);
+        // Nothing to show: on to the next picture at once.
+        m_TweenSequence.Complete();
+        PlayNext();
+        return;
+    }
+    if (Platform::RawImage* raw = m_SplashRawImage.Get()) {
+        raw->SetTexture(std::move(picture));
+        raw->SetEnabled(true);
+    }
+    m_TweenSequence.Play();
+}
+
+void SplashManager::LetPictureGo()
+{
+    // A load still running is given up: its picture is never made. One shown is let go from the
+    // store's cache, so that it ends as soon as the image shows another.
+    m_PictureRequest.Abandon();
+    m_PictureRequest = {};
+    m_PictureLoading = false;
+    if (!m_LoadedPath.empty())
+        PictureStore().Unload<Platform::Texture2D>(m_LoadedPath);
+    m_LoadedPath.clear();
+}
+
+Platform::AssetStore& SplashManager::PictureStore() const
+{
+    return m_PictureStore ? *m_PictureStore : Platform::AssetStore::Shared();
 }
 
 void SplashManager::Update()
 {
-    if (!m_CanInterrupt || !m_HasStartPlay || m_PlayIndex >= static_cast<int>(m_SplashDataArray.size()))
+    if (m_PlayIndex >= static_cast<int>(m_SplashDataArray.size()))
         return;
-    if (!Platform::Input::Exists() || !Platform::Input::Current().AnyKeyDown())
-        return;
+    const bool keyDown = Platform::Input::Exists() && Platform::Input::Current().AnyKeyDown();
     // The key that answered the resume question (Escape) does not also skip the first picture.
-    if (Platform::Runtime::Current().Clock().FrameCount() == m_StartFrame)
+    const bool skip = m_CanInterrupt && m_HasStartPlay && keyDown &&
+                      Platform::Runtime::Current().Clock().FrameCount() != m_StartFrame;
+    if (!skip) {
+        PollPicture();
         return;
+    }
     m_TweenSequence.Complete();
     PlayNext();
+}
+
+void SplashManager::OnDestroy()
+{
+    m_PictureRequest.Abandon();
 }
 
 }  // namespace Oskelt

@@ -4,9 +4,10 @@
 #include "game/UI/Common/SharedServices.h"
 #include "game/UI/Common/UiFactory.h"
 #include "game/UI/Scene/SplashScene/SplashManager.h"
+#include "platform/Assets/AssetStore.h"
 #include "platform/Core/GameObject.h"
+#include "platform/Core/Log.h"
 #include "platform/Core/World.h"
-#include "platform/Render/Sprite.h"
 #include "platform/UI/Canvas.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/RawImage.h"
@@ -35,10 +36,11 @@ void BuildSplashScene()
     splash->m_SplashRawImage = picture;
     splash->m_SplashCanvas = canvas;
     for (const char* path : c_SplashPicturePaths) {
-        // A picture that is missing is a logged miss of the sprite cache; the splash goes on without it.
-        const std::shared_ptr<Sprite> sprite = UiFactory::Picture(path);
-        if (sprite)
-            splash->m_SplashDataArray.push_back({sprite->GetTexture(), 0.6f, 1.4f, 0.6f});
+        // Decoded when its turn comes; a picture missing from the package is left out.
+        if (AssetStore::Shared().Resolve(AssetKind::Picture, path))
+            splash->m_SplashDataArray.push_back({nullptr, 0.6f, 1.4f, 0.6f, path});
+        else
+            Log::Warning(std::string("加载 ") + path + " 失败");
     }
 }
 

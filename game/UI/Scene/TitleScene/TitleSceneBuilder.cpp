@@ -32,10 +32,8 @@ TitleButton* BuildEntry(Transform* parent, int index)
     RectTransform* rect = UiFactory::Rect("Entry" + std::to_string(index), parent, {0, 260.0f - 118.0f * index}, {620, 104});
     auto* entry = rect->GetGameObject().AddComponent<TitleButton>();
     entry->rectTransform = rect;
-    Image* highlight = UiFactory::Panel("Highlight", rect, {0, 0}, {620, 104}, Rgb(0, 0, 0, 0));
-    highlight->SetRaycastTarget(false);
-    Image* line = UiFactory::Panel("Line", rect, {-10, -46}, {600, 4}, Rgb(0, 0, 0, 0));
-    line->SetRaycastTarget(false);
+    Image* highlight = UiFactory::Decoration("Highlight", rect, {0, 0}, {620, 104}, Rgb(0, 0, 0, 0));
+    Image* line = UiFactory::Decoration("Line", rect, {-10, -46}, {600, 4}, Rgb(0, 0, 0, 0));
     entry->targetImage = highlight;
     entry->lineImage = line;
     entry->titleText = UiFactory::Label("Title", rect, {-90, 0}, {400, 90}, "", 54, Rgb(236, 232, 255), HorizontalAlignment::Left);
@@ -71,7 +69,7 @@ void BuildTitleScene()
         back->SetSprite(picture);
         back->SetColor(Rgb(255, 255, 255));
     }
-    UiFactory::Panel("Veil", c, {-490, 0}, {1420, 1350}, Rgb(16, 12, 34, 150))->SetRaycastTarget(false);
+    UiFactory::Decoration("Veil", c, {-490, 0}, {1420, 1350}, Rgb(16, 12, 34, 150));
     UiFactory::Label("GameTitle", c, {-700, 470}, {1000, 160}, "Oskelt", 130, Rgb(255, 255, 255));
     UiFactory::Label("GameSubtitle", c, {-700, 370}, {1000, 60}, "晚风吹过的高三教室", 44, Rgb(210, 200, 255));
 
@@ -91,9 +89,8 @@ void BuildTitleScene()
         *slots[i] = BuildEntry(entries, i);
 
     RectTransform* banner = UiFactory::Rect("Banner", c, {760, -250}, {800, 450});
-    Image* backward = UiFactory::Panel("BannerBackward", banner, {0, 0}, {800, 450}, Rgb(255, 255, 255, 0));
+    Image* backward = UiFactory::Decoration("BannerBackward", banner, {0, 0}, {800, 450}, Rgb(255, 255, 255, 0));
     Image* forward = UiFactory::Panel("BannerForward", banner, {0, 0}, {800, 450}, Rgb(255, 255, 255));
-    backward->SetRaycastTarget(false);
     auto* bannerButton = forward->GetGameObject().AddComponent<ButtonEx>();
     bannerButton->SetTargetGraphic(forward);
     title->bannerTransform = banner;

@@ -3,6 +3,7 @@
 // source) and its pose changes. The stage registers its implementation in VNCore under
 // IStageCharacters; without one, lines show no avatar and change no pose.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     /// The figure `characterKey` of scene `sceneKey` (empty or unknown: the default scene); null
     /// for an empty key or one that names no figure on stage.
     virtual IStageCharacter* GetCharacter(const std::string& sceneKey, const std::string& characterKey) = 0;
+    /// Runs `action` (a line's avatar change) now or, while a load replays or restores the stage,
+    /// once the stage shows; an action still waiting is dropped for the newer one.
+    virtual void RunWhenStageShown(std::function<void()> action) = 0;
 };
 
 }  // namespace Oskelt

@@ -15,7 +15,7 @@ void AddBackGround::Preload()
     backGround->SetKey(VNBackGroundKey.ValueOrEmpty());
     backGround->SetCore(Core());
     if (!FilePath.ValueOrEmpty().empty())
-        backGround->ShowPicture("BackGround/" + FilePath.Value(), 0, 1, -999);
+        backGround->PreparePicture("BackGround/" + FilePath.Value());
     object->SetActive(false);
 }
 
@@ -30,6 +30,8 @@ void AddBackGround::Execute()
     backGround->GetGameObject().SetActive(true);
     scene.AddBackGround(*backGround);
     m_Instance.HandOver();
+    // Its picture, announced when the script was set, is on stage from now on.
+    backGround->ShowPendingPictures();
     backGround->SetColor(ColorR, ColorG, ColorB, ColorA, 0, 1, -999);
     backGround->SetBlur(BlurSize, 0, 1, -999);
     Platform::Transform& transform = backGround->TransformCache();

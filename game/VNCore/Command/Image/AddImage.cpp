@@ -14,7 +14,7 @@ void AddImage::Preload()
         return;
     image->SetData(VNImageKey.ValueOrEmpty());
     if (!FilePath.ValueOrEmpty().empty())
-        image->ShowPicture("Image/" + FilePath.Value(), 0, 1, -999);
+        image->PreparePicture("Image/" + FilePath.Value());
     object->SetActive(false);
 }
 
@@ -29,6 +29,8 @@ void AddImage::Execute()
     image->GetGameObject().SetActive(true);
     scene.AddImage(*image);
     m_Instance.HandOver();
+    // Its sprite, announced when the script was set, is on stage from now on.
+    image->ShowPendingPicture();
     image->SetColor(ColorR, ColorG, ColorB, ColorA, 0, 1, -999);
     Platform::Transform& transform = image->TransformCache();
     transform.SetLocalPosition({PosX, PosY, PosZ});

@@ -35,8 +35,12 @@ void AddScene::Execute()
         scene->Dispose();
         throw;
     }
-    if (!added)
+    if (!added) {
         scene->Dispose();
+        return;
+    }
+    // The pictures placed in the template were announced when the script was set.
+    scene->ShowPendingPictures();
 }
 
 void AddScene::Dispose()

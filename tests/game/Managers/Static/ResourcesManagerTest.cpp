@@ -141,6 +141,47 @@ TEST_F(Resources, GetSpriteOfAWaitingPathLoadsItAtOnceAndDropsOneRequest)
     EXPECT_EQ(ResourcesManager::GetSprite("Image/a")->GetTexture()->Width(), 3);
 }
 
+TEST_F(Resources, GetSpriteOfAPathInFlightAnswersWithThatLoadAndKeepsItsAnswer)
+{
+    AddPicture("Image/a", 3);
+    ResourcesManager::PreloadSprite("Image/a");
+    ResourcesManager::PreloadSprite("Image/missing");
+    ResourcesManager::PreloadSprite("Image/a");  // announced twice: in flight twice
+    Frame();
+    ASSERT_EQ(ResourcesManager::LoadingPaths(), (Paths{"Image/a", "Image/missing", "Image/a"}));
+
+    const auto sprite = ResourcesManager::GetSprite("Image/a");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(ResourcesManager::GetSprite("Image/missing"), nullptr);
+    EXPECT_TRUE(ResourcesManager::LoadingPaths().empty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    // No load replaces the answers: the shown picture stays the cached one, decoded once.
+    EXPECT_EQ(ResourcesManager::GetSprite("Image/a"), sprite);
+    EXPECT_EQ(Warnings("Image/missing"), 1);
+    EXPECT_EQ(Uploads(3), 1);
+}
+
+TEST_F(Resources, PathsAnnouncedFirstGoAheadOfEverythingWaiting)
+{
+    for (const char* path : {"Image/a", "Image/b", "Image/c", "Image/d", "Image/x"})
+        AddPicture(path, 2);
+    for (const char* path : {"Image/a", "Image/b", "Image/c", "Image/c"})
+        ResourcesManager::PreloadSprite(path);
+    ASSERT_NE(ResourcesManager::GetSprite("Image/d"), nullptr);
+
+    // Cached paths are skipped, a waiting one moves (once), a new one is queued.
+    ResourcesManager::PreloadSpritesFirst({"Image/c", "Image/d", "Image/x", "Image/c"});
+    EXPECT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/c", "Image/x", "Image/a", "Image/b"}));
+    Frame();
+    EXPECT_EQ(ResourcesManager::LoadingPaths(), (Paths{"Image/c", "Image/x", "Image/a", "Image/b"}));
+    ResourcesManager::PreloadSpritesFirst({"Image/a"});  // in flight: left alone
+    EXPECT_TRUE(ResourcesManager::WaitingPaths().empty());
+    FramesUntilIdle();
+    EXPECT_TRUE(ResourcesManager::IsCached("Image/x"));
+}
+
 TEST_F(Resources, MissingAndDamagedPicturesAreCachedMissesWithOneWarning)
 {
     AddFile("Image/damaged", "\x89PNG\r\n\x1a\nnot really a picture");
@@ -201,51 +242,6 @@ TEST_F(Resources, ABackGroundIsReducedToThreeFifthsMeasuringAsBeforeAndItsCompan
     EXPECT_EQ(Uploads(100), 0);
     EXPECT_EQ(Uploads(60), 2);
     EXPECT_EQ(Store.CachedCount(), 3u);
-}
-
-TEST_F(Resources, GetSpriteOfAPathInFlightWaitsForItsLoadInsteadOfDecodingItAgain)
-{
-    AddPicture("Image/a", 3);
-    ResourcesManager::PreloadSprite("Image/a");
-    Frame();
-    ASSERT_EQ(ResourcesManager::LoadingPaths(), Paths{"Image/a"});
-    const auto sprite = ResourcesManager::GetSprite("Image/a");
-    ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->GetTexture()->Width(), 3);
-    EXPECT_TRUE(ResourcesManager::LoadingPaths().empty());
-    FramesUntilIdle();
-    EXPECT_EQ(ResourcesManager::GetSprite("Image/a"), sprite);
-    EXPECT_EQ(Uploads(3), 1);
-}
-
-TEST_F(Resources, PicturesNeededTogetherLoadAtOnceSideBySide)
-{
-    Paths announced;
-    for (int i = 1; i <= 6; ++i) {
-        announced.push_back("Image/" + std::to_string(i));
-        AddPicture(announced.back(), i);
-        ResourcesManager::PreloadSprite(announced.back());
-    }
-    AddPicture("Image/7", 7);
-    AddPicture("BackGround/8", 80);
-    Frame();  // 1 to 4 in flight, 5 and 6 waiting
-    ResourcesManager::LoadSpritesNow({"Image/2", "Image/5", "Image/7", "Image/7", "BackGround/8", "Image/none", "../x"});
-
-    for (const auto& [path, width] : {std::pair{"Image/2", 2}, std::pair{"Image/5", 5}, std::pair{"Image/7", 7},
-                                      std::pair{"BackGround/8", 48}}) {
-        ASSERT_TRUE(ResourcesManager::IsCached(path)) << path;
-        EXPECT_EQ(ResourcesManager::GetSprite(path)->GetTexture()->Width(), width) << path;
-        EXPECT_EQ(Uploads(width), 1) << path;
-    }
-    for (const char* miss : {"Image/none", "../x"}) {
-        EXPECT_TRUE(ResourcesManager::IsCached(miss));
-        EXPECT_EQ(Warnings(miss), 1) << miss;
-    }
-    // The rest of the queue is as it was.
-    EXPECT_EQ(ResourcesManager::LoadingPaths(), (Paths{"Image/1", "Image/3", "Image/4"}));
-    EXPECT_EQ(ResourcesManager::WaitingPaths(), Paths{"Image/6"});
-    FramesUntilIdle();
-    EXPECT_EQ(Uploads(2), 1);
 }
 
 TEST_F(Resources, PicturesOfAnEarlierRenderDeviceAreLoadedAnewOnTheCurrentOne)

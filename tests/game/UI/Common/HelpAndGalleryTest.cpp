@@ -1,11 +1,12 @@
 // The help page (the topic window, genre and topic switches with their slide directions, page
-// buttons and dots, rows wired however many are made) and the picture gallery (grid height, the
+// buttons and dots, rows wired however many are made, pictures loaded once the page is open) and the picture gallery (grid height, the
 // pictures taken at a scroll offset, character switches, an empty gallery, the empty tabs).
 
 #include "game/UI/Common/ShellTestSupport.h"
 
 #include <numeric>
 
+#include "game/Managers/Static/ResourcesManager.h"
 #include "game/UI/Common/ExtraPages.h"
 #include "game/UI/Common/ExtraSubpageCG.h"
 #include "game/UI/Common/HelpButton.h"
@@ -13,6 +14,7 @@
 #include "game/UI/Common/MenuPageBuilders.h"
 #include "game/UI/Common/UiFactory.h"
 #include "game/Utils/ButtonEx.h"
+#include "platform/Render/Sprite.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/ScrollView.h"
 #include "platform/UI/Text.h"
@@ -161,6 +163,23 @@ TEST_F(HelpPageTest, AnEmptyGenreShowsAnEmptyPageAndNoRows)
     EXPECT_TRUE(page.DrawnRows().empty());
     EXPECT_EQ(page.subtitleTexts[0]->GetText(), "");
     EXPECT_FALSE(Shown(page.pageNextButtons[0]));
+}
+
+TEST_F(HelpPageTest, APagePictureIsLoadedOnceTheHelpPageIsOpenNotWhileItWaitsHidden)
+{
+    HelpPage& page = Make();
+    page.config.helpDataManual[0].pages[0]->mainTexture = "UI/Help/Click";
+    page.config.helpDataManual[1].pages[0]->mainTexture = "UI/Help/Skip";
+    page.SwitchGenre(0, true);
+    Frame();
+    EXPECT_EQ(page.helpImages[0]->GetSprite(), nullptr);
+    EXPECT_FALSE(ResourcesManager::IsCached("UI/Help/Click"));
+
+    page.OpenPage();
+    ASSERT_NE(page.helpImages[0]->GetSprite(), nullptr);
+    EXPECT_EQ(page.helpImages[0]->GetSprite()->Name, "UI/Help/Click");
+    page.SwitchIndex(1);  // while open, a page's picture comes with it
+    EXPECT_EQ(page.helpImages[0]->GetSprite()->Name, "UI/Help/Skip");
 }
 
 ExtraCGConfig Character(const std::string& name, int entries)

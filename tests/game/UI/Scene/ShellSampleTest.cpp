@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "game/UI/Common/MenuManager.h"
 #include "game/UI/Common/Settings/SettingsPage.h"
 #include "game/UI/Scene/ShellScenes.h"
+#include "game/UI/Scene/SplashScene/SplashManager.h"
 #include "game/UI/Scene/TitleScene/TitleButton.h"
 #include "game/UI/Scene/TitleScene/TitleManager.h"
 #include "game/Utils/ButtonEx.h"
@@ -35,6 +37,7 @@
 #include "platform/Render/Texture2D.h"
 #include "platform/Render/TextureAssets.h"
 #include "platform/Tween/Tweens.h"
+#include "platform/UI/RawImage.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/UI/UISystem.h"
 
@@ -76,6 +79,14 @@ protected:
     {
         for (double t = 0; t < seconds - 1e-6; t += step)
             Core->RunFrame(step);
+    }
+    /// The picture the splash shows, or null while it is loading.
+    std::shared_ptr<Platform::Texture> SplashPicture()
+    {
+        for (Platform::GameObject* root : Core->GetWorld().RootObjects(Core->GetWorld().ActiveSceneId()))
+            if (auto* splash = root->GetComponent<Oskelt::SplashManager>())
+                return splash->m_SplashRawImage->GetTexture();
+        return nullptr;
     }
     /// Draws one more frame and writes it as `name`; returns the average brightness.
     double Shoot(const std::string& name)
@@ -123,6 +134,10 @@ std::unique_ptr<Platform::Texture2D> Thumbnail(Color32 sky)
 TEST_F(ShellSampleTest, SplashTitleMenuSettingsAndHelpDrawTheirContent)
 {
     Core->Scenes().LoadSceneNow(Oskelt::c_SplashSceneName);
+    // The first picture decodes in the background; its timeline starts once it is in.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!SplashPicture() && std::chrono::steady_clock::now() < deadline)
+        Core->RunFrame(0.001);
     Frames(1.0);
     EXPECT_GT(Shoot("splash-sample.png"), 20);
 

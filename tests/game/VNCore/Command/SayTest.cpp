@@ -37,6 +37,7 @@ public:
     {
         return characterKey == "serrin" ? &Figure : nullptr;
     }
+    void RunWhenStageShown(std::function<void()> action) override { action(); }
     FakeFigure Figure;
 };
 

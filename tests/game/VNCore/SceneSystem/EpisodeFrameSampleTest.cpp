@@ -1,7 +1,8 @@
 // The first episode's classroom with the generated art and the episode's own numbers: the wide
 // shot must be background to every edge, and the two-figure shot that follows is written to
-// "episode01-classroom-sample.png" for a person to look at; so is a close-up scene
-// ("episode01-closeup-sample.png").
+// "episode01-classroom-sample.png" for a person to look at; so are a close-up scene
+// ("episode01-closeup-sample.png") and the prologue's first picture at the start of its pan
+// ("episode01-prologue-sample.png").
 
 #include "tests/game/VNCore/SceneSystem/StageCommandsSupport.h"
 #include "tests/game/VNCore/SceneSystem/StageTestSupport.h"
@@ -56,6 +57,23 @@ TEST_F(EpisodeFrameSampleTest, TheWideShotOfTheClassroomIsBackgroundToEveryEdge)
     Stage->Play(Then(Opening(), {Classroom()}));
     Stage->Frames(2.0 / 60);
     EXPECT_GT(DarkestEdge(), 60) << "the wide shot shows black at its edge";
+}
+
+TEST_F(EpisodeFrameSampleTest, TheProloguesPanKeepsTheStairwellToEveryEdge)
+{
+    // The prologue pans its first picture from -2.6 to 2.6 at the template camera's view.
+    for (const float x : {-2.6f, 2.6f}) {
+        SCOPED_TRACE(x);
+        Stage->Play(Then(Opening(), {Cmd<ModifyBackGround>([x](auto& c) {
+                                         c.VNBackGroundKey = "bg", c.FilePath = "楼梯间/夕阳";
+                                         c.ScaleX = c.ScaleY = 0.5f;
+                                         c.PosX = x;
+                                     })}));
+        Stage->Frames(2.0 / 60);
+        if (x < 0)
+            WriteScreen(std::filesystem::current_path() / "episode01-prologue-sample.png");
+        EXPECT_GT(DarkestEdge(), 40) << "the pan shows black at its edge";
+    }
 }
 
 TEST_F(EpisodeFrameSampleTest, TheClassroomFramesTwoFiguresFromTheHipsUp)

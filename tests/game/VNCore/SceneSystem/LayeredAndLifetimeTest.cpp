@@ -198,8 +198,8 @@ TEST_F(CullingAndOrderTest, TheMultiplyPassDrawsBackGroundsInTheOrderTheyWereAdd
             EXPECT_EQ(draw->Pass, 1);
             drawn.push_back(draw->Target->GetGameObject().Name());
         }
-    // "bg" shows no picture yet, so its quad is not drawn.
-    EXPECT_EQ(drawn, (std::vector<std::string>{"BackGround", "BackGround", "BackGround"}));
+    // "bg" shows no picture yet, so its quad is not drawn. A background's quad is its "Picture" child.
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Picture", "Picture", "Picture"}));
     std::vector<const Platform::Renderer*> renderers;
     for (const auto& command : scene.CurrentCamera->CharacterMultiplyCommandBuffer->Commands())
         if (const auto* draw = std::get_if<Platform::CommandBuffer::DrawRendererCommand>(&command))

@@ -53,8 +53,13 @@ TEST_F(StageTemplatesTest, TemplatesHoldTheObjectsTheEpisodesName)
         EXPECT_EQ(scene->FindImage("人") != nullptr, c.HasPicture);
         scene->Dispose();
     }
+    // The slot's picture is announced when the scene is prepared and shown once it is on stage.
     auto* cg = Platform::Prefabs::Instantiate("Scene/cg_vadek_1", nullptr)->GetComponent<VNSceneController>();
     cg->RegisterTemplateObjects();
+    const auto waiting = ResourcesManager::WaitingPaths();
+    EXPECT_NE(std::find(waiting.begin(), waiting.end(), "Image/cg_vadek_1/vadek_1_emo_1"), waiting.end());
+    EXPECT_EQ(cg->GetImage("人").CurrentRenderer->GetSprite(), nullptr);
+    cg->ShowPendingPictures();
     EXPECT_EQ(cg->GetImage("人").CurrentRenderer->GetSprite(),
               ResourcesManager::GetSprite("Image/cg_vadek_1/vadek_1_emo_1"));
 }

@@ -2,16 +2,22 @@
 // Fixtures of the stage tests: a runtime with the render pipeline and the UI, an engine with the
 // real scene and output managers and recording fakes of the views, a canvas whose output parent
 // makes a 2400 × 1350 output fill the screen, and pictures made in code under a temporary asset
-// root that the sprite cache reads (so no test depends on generated art).
+// root that the sprite cache reads (so no test depends on generated art). Every frame runs the
+// sprite cache's load queue, as the game's application-event bridge does.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
 
 #include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/Architecture/Model/ScriptModel.h"
@@ -26,6 +32,7 @@
 #include "platform/Core/Runtime.h"
 #include "platform/Core/Transform.h"
 #include "platform/Render/GlRenderDevice.h"
+#include "platform/Render/PictureDecoding.h"
 #include "platform/Render/Png.h"
 #include "platform/Render/RecordingRenderDevice.h"
 #include "platform/Render/RenderPipeline.h"
@@ -77,6 +84,10 @@ public:
         const std::filesystem::path file = Root / (path + ".png");
         std::filesystem::create_directories(file.parent_path());
         const std::vector<uint8_t> png = Platform::Png::Encode(width, height, 4, pixels);
+        {
+            std::lock_guard lock(m_DecodeMutex);
+            m_PathsByFile[std::string(png.begin(), png.end())] = path;
+        }
         std::FILE* out = std::fopen(file.c_str(), "wb");
         ASSERT_NE(out, nullptr);
         std::fwrite(png.data(), 1, png.size(), out);
@@ -88,6 +99,63 @@ public:
         Add(path, width, height, [color](int, int) { return color; });
     }
 
+    /// One picture decoded from this root: its resource path and whether the main thread did it.
+    struct Decode {
+        std::string Path;
+        bool OnMainThread = false;
+    };
+    /// From now on every picture decoded from this root is recorded. The store's picture loaders
+    /// (whole and reduced) are replaced, so call it after the sprite cache has given the store its own.
+    void RecordDecodes()
+    {
+        const std::thread::id mainThread = std::this_thread::get_id();
+        const auto decode = [this, mainThread](std::span<const uint8_t> bytes, float scale) {
+            {
+                std::lock_guard lock(m_DecodeMutex);
+                const auto found = m_PathsByFile.find(std::string(bytes.begin(), bytes.end()));
+                m_Decodes.push_back({found != m_PathsByFile.end() ? found->second : "?",
+                                     std::this_thread::get_id() == mainThread});
+            }
+            return std::make_shared<Platform::DecodedPicture>(Platform::DecodePackagePicture(bytes, scale));
+        };
+        const auto upload = [](const Platform::DecodedPicture& picture) {
+            return Platform::Texture2D::FromPremultiplied(picture.Size.x, picture.Size.y, picture.Pixels);
+        };
+        Store.RegisterLoader<Platform::Texture2D, Platform::DecodedPicture>(
+            Platform::AssetKind::Picture, [decode](std::span<const uint8_t> bytes) { return decode(bytes, 1.0f); },
+            upload);
+        Store.RegisterLoader<Platform::ReducedPicture, Platform::DecodedPicture>(
+            Platform::AssetKind::Picture,
+            [decode](std::span<const uint8_t> bytes) { return decode(bytes, Oskelt::ResourcesManager::c_BackGroundScale); },
+            [upload](Platform::DecodedPicture& picture) {
+                auto reduced = std::make_shared<Platform::ReducedPicture>();
+                reduced->Texture = upload(picture);
+                reduced->SourceSize = picture.SourceSize;
+                return reduced;
+            });
+    }
+    /// The decodes recorded so far, in order.
+    std::vector<Decode> Decodes() const
+    {
+        std::lock_guard lock(m_DecodeMutex);
+        return m_Decodes;
+    }
+    /// The paths the main thread decoded, in order.
+    std::vector<std::string> MainThreadDecodes() const
+    {
+        std::vector<std::string> paths;
+        for (const Decode& decode : Decodes())
+            if (decode.OnMainThread)
+                paths.push_back(decode.Path);
+        return paths;
+    }
+    /// Forgets the decodes recorded so far.
+    void ClearDecodes()
+    {
+        std::lock_guard lock(m_DecodeMutex);
+        m_Decodes.clear();
+    }
+
     std::filesystem::path Root;
     Platform::AssetStore Store;
 
@@ -97,6 +165,10 @@ private:
         std::filesystem::create_directories(root);
         return {root};
     }
+
+    mutable std::mutex m_DecodeMutex;
+    std::map<std::string, std::string> m_PathsByFile;
+    std::vector<Decode> m_Decodes;
 };
 
 /// The engine and the stage around it. `TDevice` is the render device the fixture makes.
@@ -131,6 +203,7 @@ public:
         Engine->MainOutput = MainOutput;
         Engine->SundrelOutput = SundrelOutput;
         m_Handler = runtime.AddPhaseHandler(Platform::FramePhase::PerFrameEvent, [this] {
+            Oskelt::AppEventFunctionCallback::UpdateEvent.Raise();
             Engine->OnUpdate();
             Engine->Get<Oskelt::StateModel>().IsClick = false;
         });
@@ -163,6 +236,12 @@ public:
     {
         for (double t = 0; t < seconds - 1e-9; t += step)
             m_Runtime.RunFrame(step);
+    }
+    /// Records every picture decoded from now on (Pictures.Decodes()).
+    void RecordDecodes()
+    {
+        Oskelt::ResourcesManager::ClearCache();  // the cache gives the store its loader first
+        Pictures.RecordDecodes();
     }
     /// One frame with a click.
     void ClickFrame(double step = 1.0 / 60)

@@ -59,8 +59,7 @@ ExerciseResultController* BuildResult(Platform::Transform* canvas)
 {
     Platform::CanvasGroup* group = FadingRoot("ExerciseResult", canvas);
     auto* root = static_cast<Platform::RectTransform*>(&group->GetTransform());
-    Platform::RawImage* blur = Rect("BlurBackGround", root, {0, 0}, {0, 0})->GetGameObject().AddComponent<Platform::RawImage>();
-    blur->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+    Platform::RawImage* blur = BlurBackdrop(root);
     Shade(root, {0.03f, 0.02f, 0.08f, 0.6f});
 
     Platform::Transform* card = &Image("Card", root, {0, 0}, {1300, 1000}, c_Panel)->GetTransform();

@@ -87,8 +87,7 @@ void BuildHistoryPanel(Platform::Transform* canvas, Platform::GameObject* manage
 {
     Platform::CanvasGroup* group = FadingRoot("HistoryPanel", canvas);
     auto* panel = static_cast<Platform::RectTransform*>(&group->GetTransform());
-    Platform::RawImage* blur = Rect("BlurBackGround", panel, {0, 0}, {0, 0})->GetGameObject().AddComponent<Platform::RawImage>();
-    blur->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+    Platform::RawImage* blur = BlurBackdrop(panel);
     Shade(panel, {0.03f, 0.02f, 0.08f, 0.72f});
 
     Text("Title", panel, {-1000, 600}, {300, 80}, "历史记录", 52, c_Text, HorizontalAlignment::Left);

@@ -61,7 +61,7 @@ TEST_F(GameplaySampleTest, AHalfTypedLineWithNamePlateAvatarAndToolbarOverTheSta
 
     // A layout point (2400 × 1350, from the centre) in screen pixels.
     const auto at = [&](glm::vec2 layout) { return At(*shot, layout); };
-    const Color32 wall = at({-1100, 500});
+    const Color32 wall = at({-1100, 0});
     EXPECT_GT(wall.R + wall.G + wall.B, 300) << "the classroom shows above the box";
     const Color32 plate = at({-640 - 150, -455 + 200});
     EXPECT_GT(plate.B, plate.R + 60) << "the violet name plate";

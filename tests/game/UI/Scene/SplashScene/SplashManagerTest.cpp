@@ -1,10 +1,17 @@
 // The splash: first-start flag, the automatic save taken before it is read, the resume question
-// and its answers, the picture timings and skipping.
+// and its answers, the picture timings and skipping, pictures decoded only when their turn comes.
 
 #include "game/UI/Common/ShellTestSupport.h"
 
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "Support/TempFolder.h"
 #include "game/Managers/Static/Prefs/PrefsManager.h"
 #include "game/UI/Scene/SplashScene/SplashManager.h"
+#include "platform/Assets/AssetStore.h"
 #include "platform/Json/Json.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/UI/Button.h"
@@ -14,6 +21,60 @@
 using namespace Oskelt;
 
 namespace {
+
+// Pictures in a folder of their own whose decoding waits, path by path, until the test lets it
+// go; it notes which pictures were made into textures.
+class HeldPictures {
+public:
+    explicit HeldPictures(std::initializer_list<const char*> paths) : Store({m_Folder.Path})
+    {
+        for (const char* path : paths) {
+            std::filesystem::create_directories((m_Folder.Path / path).parent_path());
+            ServicesTest::WriteFile(m_Folder.Path / (std::string(path) + ".png"), path);
+            m_Held.insert(path);
+        }
+        Store.RegisterLoader<Platform::Texture2D, std::string>(
+            Platform::AssetKind::Picture,
+            [this](std::span<const uint8_t> bytes) {
+                const std::string path(bytes.begin(), bytes.end());
+                while (IsHeld(path))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return std::make_shared<std::string>(path);
+            },
+            [this](std::string& path) {
+                m_Made.push_back(path);
+                return std::make_shared<Platform::Texture2D>(4, 4);
+            });
+    }
+    ~HeldPictures()
+    {
+        const std::lock_guard lock(m_Mutex);
+        m_Held.clear();
+    }
+
+    void Release(const std::string& path)
+    {
+        const std::lock_guard lock(m_Mutex);
+        m_Held.erase(path);
+    }
+    /// The pictures made into textures, in order.
+    const std::vector<std::string>& Made() const { return m_Made; }
+
+private:
+    bool IsHeld(const std::string& path)
+    {
+        const std::lock_guard lock(m_Mutex);
+        return m_Held.count(path) != 0;
+    }
+
+    TestSupport::TempFolder m_Folder;
+    std::mutex m_Mutex;
+    std::set<std::string> m_Held;
+    std::vector<std::string> m_Made;
+
+public:
+    Platform::AssetStore Store;
+};
 
 class SplashManagerTest : public ShellTest::ShellFixture {
 protected:
@@ -29,6 +90,26 @@ protected:
         for (int i = 0; i < pictures; ++i)
             splash->m_SplashDataArray.push_back({std::make_shared<Platform::Texture2D>(4, 4), in, hold, out});
         return *splash;
+    }
+    /// Loads the splash scene with pictures named by path, decoded by `pictures` (first frame not yet run).
+    SplashManager& LoadSplashFrom(HeldPictures& pictures, std::initializer_list<const char*> paths)
+    {
+        SplashManager& splash = LoadSplash(0);
+        for (const char* path : paths)
+            splash.m_SplashDataArray.push_back({nullptr, 0.5f, 1, 0.5f, path});
+        splash.m_PictureStore = &pictures.Store;
+        return splash;
+    }
+    /// Runs short frames until `done` holds, for at most two seconds of real time.
+    template <class Done>
+    bool FramesUntil(Done done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Frame(0.001);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
     }
     void WritePlayingSave(const std::string& text) { ServicesTest::WriteFile(Folder.Data() / "Playing.json", text); }
     bool PlayingSaveExists() const { return std::filesystem::exists(Folder.Data() / "Playing.json"); }
@@ -149,6 +230,45 @@ TEST_F(SplashManagerTest, ADamagedOrNullSaveIsReportedAndTheSplashGoesOn)
         EXPECT_EQ(Scene(), c_TitleSceneName) << text;  // no pictures: the title at once
         Log.Entries.clear();
     }
+}
+
+TEST_F(SplashManagerTest, APictureIsMadeWhenItsTurnComesAndOneSkippedWhileDecodingNever)
+{
+    PrefsManager::SetBool("Is_First_Load", false);
+    HeldPictures pictures{"Splash/A", "Splash/B", "Splash/C"};
+    SplashManager& splash = LoadSplashFrom(pictures, {"Splash/A", "Splash/B", "Splash/C"});
+    Platform::RawImage& image = *splash.m_SplashRawImage;
+    Frame();
+    Wait(1.0);  // A is decoding: its timeline waits, and nothing is drawn meanwhile
+    EXPECT_EQ(splash.PlayIndex(), 0);
+    EXPECT_FALSE(image.IsEnabled());
+    EXPECT_TRUE(pictures.Made().empty());
+
+    pictures.Release("Splash/A");
+    ASSERT_TRUE(FramesUntil([&] { return image.GetTexture() != nullptr; }));
+    EXPECT_TRUE(image.IsEnabled());
+    Wait(0.7);
+    EXPECT_NEAR(image.GetColor().A, 1.0f, 0.01f);  // the whole fade-in, from its start
+
+    TapKey();  // on to B, still decoding
+    TapKey();  // B skipped before it is in: on to C
+    pictures.Release("Splash/B");  // its decoding, if it had begun, ends; its result is dropped
+    pictures.Release("Splash/C");
+    ASSERT_TRUE(FramesUntil([&] { return image.GetTexture() != nullptr; }));
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+    FramesUntil([&] { return std::chrono::steady_clock::now() > settled; });  // time for B to end, had it begun
+    EXPECT_EQ(pictures.Made(), (std::vector<std::string>{"Splash/A", "Splash/C"}));
+    EXPECT_EQ(pictures.Store.CachedCount(), 1u);  // A was let go when B's turn came
+}
+
+TEST_F(SplashManagerTest, APictureThatCannotBeLoadedIsReportedAndTheNextOnePlays)
+{
+    HeldPictures pictures{"Splash/C"};
+    pictures.Release("Splash/C");
+    SplashManager& splash = LoadSplashFrom(pictures, {"Splash/Missing", "Splash/C"});
+    Frame();
+    ASSERT_TRUE(FramesUntil([&] { return splash.PlayIndex() == 1 && splash.m_SplashRawImage->GetTexture() != nullptr; }));
+    EXPECT_TRUE(Log.Contains(Platform::LogLevel::Warning, "加载 Splash/Missing 失败"));
 }
 
 }  // namespace
