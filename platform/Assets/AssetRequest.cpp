@@ -26,4 +26,17 @@ bool AsyncLoadState::Poll()
     return true;
 }
 
+void AsyncLoadState::Wait()
+{
+    if (!Done && !Abandoned)
+        WorkerDone.wait(false, std::memory_order_acquire);
+    Poll();
+}
+
+void AsyncLoadState::MarkWorkerDone()
+{
+    WorkerDone.store(true, std::memory_order_release);
+    WorkerDone.notify_all();
+}
+
 }  // namespace Platform::Detail

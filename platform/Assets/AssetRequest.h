@@ -11,6 +11,12 @@
 
 namespace Platform {
 
+/// Where a background load joins the worker's queue.
+enum class LoadOrder {
+    Queued,  // behind every load queued before it
+    First,   // ahead of every load not begun yet: an asset needed now
+};
+
 namespace Detail {
 
 // Shared by the handle, the worker job and the store's completion step.
@@ -30,6 +36,10 @@ struct AsyncLoadState {
 
     /// Completes the load on the main thread once the worker is done; true when done.
     bool Poll();
+    /// Blocks until the worker is done (at once when abandoned), then completes as Poll() does.
+    void Wait();
+    /// Called by the worker when it has written everything above: wakes Wait().
+    void MarkWorkerDone();
 };
 
 }  // namespace Detail
@@ -45,6 +55,12 @@ public:
     /// True once the load has ended (found, missing, failed or abandoned); call once per frame.
     /// The call that first sees the end runs the main-thread part of the loader and caches the asset.
     bool IsDone() { return !m_State || m_State->Poll(); }
+    /// Blocks until the load has ended, then completes it as IsDone() does (for an asset needed now).
+    void Wait()
+    {
+        if (m_State)
+            m_State->Wait();
+    }
 
     /// The loaded asset, or null when it is missing or the request was abandoned. Only after
     /// IsDone() returned true; rethrows the loader's failure.

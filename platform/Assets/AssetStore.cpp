@@ -38,6 +38,9 @@ std::optional<std::filesystem::path> ResolveIn(const std::vector<std::filesystem
     return std::nullopt;
 }
 
+// The abandon flag of the load whose background step runs on this thread, if any.
+thread_local const std::atomic<bool>* t_Abandoned = nullptr;
+
 std::vector<uint8_t> ReadAssetFile(const std::filesystem::path& file)
 {
     std::vector<uint8_t> bytes;
@@ -165,7 +168,7 @@ std::shared_ptr<void> AssetStore::LoadErased(std::type_index type, const char* t
 }
 
 std::shared_ptr<Detail::AsyncLoadState> AssetStore::LoadAsyncErased(std::type_index type, const char* typeName,
-                                                                    std::string_view path)
+                                                                    std::string_view path, LoadOrder order)
 {
     CheckContainedPath(path);
     const Loader& loader = m_Impl->FindLoader(type, typeName);
@@ -196,17 +199,25 @@ std::shared_ptr<Detail::AsyncLoadState> AssetStore::LoadAsyncErased(std::type_in
                 if (auto file = ResolveIn(roots, kind, path)) {
                     state->Bytes = ReadAssetFile(*file);
                     state->Found = true;
-                    if (prepare)
+                    if (prepare) {
+                        t_Abandoned = &state->Abandoned;
                         state->Prepared = prepare(state->Bytes);
+                        // A two-step loader finishes from the prepared value alone.
+                        state->Bytes = {};
+                    }
                 }
             } catch (...) {
                 state->Error = std::current_exception();
             }
+            t_Abandoned = nullptr;
         }
-        state->WorkerDone.store(true, std::memory_order_release);
+        state->MarkWorkerDone();
     };
-    job.Drop = [state] { state->WorkerDone.store(true, std::memory_order_release); };
-    m_Impl->Worker.Enqueue(std::move(job));
+    job.Drop = [state] { state->MarkWorkerDone(); };
+    if (order == LoadOrder::First)
+        m_Impl->Worker.EnqueueFirst(std::move(job));
+    else
+        m_Impl->Worker.Enqueue(std::move(job));
     return state;
 }
 
@@ -233,6 +244,11 @@ void AssetStore::UnloadErased(std::type_index type, std::string_view path)
 }
 
 size_t AssetStore::CachedCount() const { return m_Impl->Cache.size(); }
+
+bool AssetStore::IsLoadAbandoned()
+{
+    return t_Abandoned != nullptr && t_Abandoned->load(std::memory_order_relaxed);
+}
 
 FileReadRequest AssetStore::ReadFileAsync(std::filesystem::path file)
 {

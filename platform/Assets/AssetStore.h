@@ -4,7 +4,7 @@
 // Typed assets are made by loaders that later layers register (PNG bytes to a texture, ...) and
 // are cached with shared ownership until UnloadUnused() finds nothing else holding them.
 //
-// Main thread only, apart from the background worker it owns. A missing asset is a null or empty
+// Main thread only, apart from the background worker threads it owns. A missing asset is a null or empty
 // result; a resource path that could leave its root throws UnsafePathError.
 
 #include "platform/Assets/AssetKind.h"
@@ -70,9 +70,10 @@ public:
     /// loader gave null. The loader's exceptions reach the caller.
     template <class T>
     std::shared_ptr<T> Load(std::string_view path);
-    /// Starts loading T at `path` in the background (done at once when cached).
+    /// Starts loading T at `path` in the background (done at once when cached). The store's
+    /// worker threads load several assets side by side; loads begin in `order`.
     template <class T>
-    AssetRequest<T> LoadAsync(std::string_view path);
+    AssetRequest<T> LoadAsync(std::string_view path, LoadOrder order = LoadOrder::Queued);
     /// Every T asset directly in `folder`, in List() order, skipping those the loader gave null for.
     template <class T>
     std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder);
@@ -88,6 +89,10 @@ public:
     /// Reads all bytes of any file (not only assets) in the background.
     FileReadRequest ReadFileAsync(std::filesystem::path file);
 
+    /// True inside a loader's background step whose load was abandoned meanwhile: a long step may
+    /// stop early (by throwing), as its result is never used.
+    static bool IsLoadAbandoned();
+
 private:
     struct Impl;
 
@@ -96,7 +101,7 @@ private:
     void UnloadErased(std::type_index type, std::string_view path);
     std::shared_ptr<void> LoadErased(std::type_index type, const char* typeName, std::string_view path);
     std::shared_ptr<Detail::AsyncLoadState> LoadAsyncErased(std::type_index type, const char* typeName,
-                                                            std::string_view path);
+                                                            std::string_view path, LoadOrder order);
 
     std::shared_ptr<Impl> m_Impl;
 };
@@ -132,9 +137,9 @@ std::shared_ptr<T> AssetStore::Load(std::string_view path)
 }
 
 template <class T>
-AssetRequest<T> AssetStore::LoadAsync(std::string_view path)
+AssetRequest<T> AssetStore::LoadAsync(std::string_view path, LoadOrder order)
 {
-    return AssetRequest<T>(LoadAsyncErased(typeid(T), typeid(T).name(), path));
+    return AssetRequest<T>(LoadAsyncErased(typeid(T), typeid(T).name(), path, order));
 }
 
 template <class T>

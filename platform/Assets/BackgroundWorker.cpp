@@ -2,10 +2,13 @@
 
 #include "platform/Core/Log.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
 namespace Platform {
+
+BackgroundWorker::BackgroundWorker(int threadCount) : m_MaxThreads(std::max(1, threadCount)) {}
 
 BackgroundWorker::~BackgroundWorker()
 {
@@ -16,20 +19,34 @@ BackgroundWorker::~BackgroundWorker()
         dropped.swap(m_Queue);
     }
     m_Wake.notify_all();
-    if (m_Thread.joinable())
-        m_Thread.join();
+    for (std::thread& thread : m_Threads)
+        thread.join();
     for (Job& job : dropped)
         if (job.Drop)
             job.Drop();
 }
 
-void BackgroundWorker::Enqueue(Job job)
+int BackgroundWorker::DefaultThreadCount()
+{
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 8);
+}
+
+void BackgroundWorker::Enqueue(Job job) { Add(std::move(job), false); }
+
+void BackgroundWorker::EnqueueFirst(Job job) { Add(std::move(job), true); }
+
+void BackgroundWorker::Add(Job job, bool first)
 {
     {
         std::lock_guard lock(m_Mutex);
-        m_Queue.push_back(std::move(job));
-        if (!m_Thread.joinable())
-            m_Thread = std::thread([this] { Loop(); });
+        if (first)
+            m_Queue.push_front(std::move(job));
+        else
+            m_Queue.push_back(std::move(job));
+        // Idle threads take the queued jobs; a job that finds none gets a new thread while there is room.
+        if (m_Queue.size() > static_cast<size_t>(m_Idle) && m_Threads.size() < static_cast<size_t>(m_MaxThreads))
+            m_Threads.emplace_back([this] { Loop(); });
     }
     m_Wake.notify_one();
 }
@@ -40,7 +57,9 @@ void BackgroundWorker::Loop()
         Job job;
         {
             std::unique_lock lock(m_Mutex);
+            ++m_Idle;
             m_Wake.wait(lock, [this] { return m_Closing || !m_Queue.empty(); });
+            --m_Idle;
             if (m_Closing)
                 return;
             job = std::move(m_Queue.front());

@@ -9,6 +9,8 @@ namespace Platform {
 
 /// Multiplies the colour channels of 8-bit RGBA pixels by their alpha, rounding to nearest.
 void PremultiplyAlpha(std::span<uint8_t> rgba);
+/// True when every pixel of 8-bit RGBA `rgba` has alpha 255 (premultiplying would change nothing).
+bool IsOpaque(std::span<const uint8_t> rgba);
 /// Divides the colour channels of 8-bit RGBA pixels by their alpha (zero alpha gives black).
 void UnpremultiplyAlpha(std::span<uint8_t> rgba);
 

@@ -1,22 +1,43 @@
 #include "platform/Render/TextureAssets.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/Assets/AssetStore.h"
-#include "platform/Render/Png.h"
-#include "platform/Render/PremultipliedAlpha.h"
+#include "platform/Render/PictureDecoding.h"
 #include "platform/Render/Texture2D.h"
 
 namespace Platform {
 
+// A picture whose load was abandoned stops decoding within a few rows, so it does not hold a
+// worker thread that a picture needed now is waiting for.
 void TextureAssets::RegisterLoaders(AssetStore& store)
 {
-    store.RegisterLoader<Texture2D, PngImage>(
+    store.RegisterLoader<Texture2D, DecodedPicture>(
         AssetKind::Picture,
         [](std::span<const uint8_t> bytes) {
-            auto image = std::make_shared<PngImage>(Png::Decode(bytes));
-            PremultiplyAlpha(image->Pixels);
-            return image;
+            return std::make_shared<DecodedPicture>(DecodePackagePicture(bytes, 1.0f, AssetStore::IsLoadAbandoned));
         },
-        [](PngImage& image) { return Texture2D::FromPremultiplied(image.Width, image.Height, image.Pixels); });
+        [](DecodedPicture& picture) {
+            return Texture2D::FromPremultiplied(picture.Size.x, picture.Size.y, picture.Pixels);
+        });
+}
+
+void TextureAssets::RegisterReducedLoader(AssetStore& store, float scale)
+{
+    if (!(scale > 0.0f && scale <= 1.0f))
+        throw std::invalid_argument("Pictures are kept at a scale above 0 and at most 1, not " + std::to_string(scale));
+    store.RegisterLoader<ReducedPicture, DecodedPicture>(
+        AssetKind::Picture,
+        [scale](std::span<const uint8_t> bytes) {
+            return std::make_shared<DecodedPicture>(DecodePackagePicture(bytes, scale, AssetStore::IsLoadAbandoned));
+        },
+        [](DecodedPicture& picture) {
+            auto reduced = std::make_shared<ReducedPicture>();
+            reduced->Texture = Texture2D::FromPremultiplied(picture.Size.x, picture.Size.y, picture.Pixels);
+            reduced->SourceSize = picture.SourceSize;
+            return reduced;
+        });
 }
 
 }  // namespace Platform

@@ -1,15 +1,14 @@
 #include "game/Managers/Static/ResourcesManager.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <exception>
 
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
 #include "game/VNCore/SharedData/Character/CharacterData.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Core/Log.h"
-#include "platform/Render/Graphics.h"
-#include "platform/Render/RenderTexture.h"
+#include "platform/Render/IRenderDevice.h"
 #include "platform/Render/Sprite.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/Render/TextureAssets.h"
@@ -21,13 +20,19 @@ struct Setup {
     bool Done = false;
     int UpdateHandler = 0;
     Platform::AssetStore* Store = nullptr;            // null: the application package
-    Platform::AssetStore* RegisteredStore = nullptr;  // the store the picture loader was given to
+    Platform::AssetStore* RegisteredStore = nullptr;  // the store the picture loaders were given to
+    uint64_t Device = 0;                              // the device the cached pictures belong to (0: none)
 };
 
 Setup& State()
 {
     static Setup setup;
     return setup;
+}
+
+uint64_t CurrentDevice()
+{
+    return Platform::IRenderDevice::HasCurrent() ? Platform::IRenderDevice::Current().Generation() : 0;
 }
 
 void WarnMiss(const std::string& path)
@@ -47,20 +52,18 @@ bool IsBackGround(const std::string& path)
     return path.starts_with("BackGround/") && !path.ends_with("_Blend");
 }
 
-// The background at c_BackGroundScale, measuring as many world units as the full picture. The
-// full-size texture goes from the package's cache too, so nothing holds it any more.
-std::shared_ptr<Platform::Sprite> ReducedBackGround(const std::string& path,
-                                                    const std::shared_ptr<Platform::Texture2D>& texture,
-                                                    Platform::AssetStore& package)
+std::shared_ptr<Platform::Sprite> MakeSprite(const std::shared_ptr<Platform::Texture2D>& texture)
 {
-    const float scale = ResourcesManager::c_BackGroundScale;
-    const int width = std::max(1, static_cast<int>(std::lround(texture->Width() * scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(texture->Height() * scale)));
-    auto reduced = std::make_shared<Platform::RenderTexture>(width, height);
-    reduced->Name = path;
-    Platform::Graphics::Blit(texture.get(), reduced.get());
-    package.Unload<Platform::Texture2D>(path);
-    return Platform::Sprite::Create(std::move(reduced), 100.0f * static_cast<float>(width) / texture->Width());
+    return texture ? Platform::Sprite::Create(texture) : nullptr;
+}
+
+// A reduced background measures as many world units as the full picture.
+std::shared_ptr<Platform::Sprite> MakeSprite(const std::shared_ptr<Platform::ReducedPicture>& picture)
+{
+    if (!picture)
+        return nullptr;
+    const float pixelsPerUnit = 100.0f * static_cast<float>(picture->Texture->Width()) / picture->SourceSize.x;
+    return Platform::Sprite::Create(picture->Texture, pixelsPerUnit);
 }
 
 }  // namespace
@@ -69,9 +72,32 @@ std::unordered_map<std::string, std::shared_ptr<Platform::Sprite>> ResourcesMana
 std::vector<ResourcesManager::LoadRequest> ResourcesManager::m_WaitLoadList;
 std::vector<ResourcesManager::LoadRequest> ResourcesManager::m_LoadingRequests;
 
-void ResourcesManager::LoadRequest::StartLoad()
+void ResourcesManager::LoadRequest::StartLoad(Platform::LoadOrder order)
 {
-    Request = Package().LoadAsync<Platform::Texture2D>(Path);
+    if (IsBackGround(Path))
+        Request = Package().LoadAsync<Platform::ReducedPicture>(Path, order);
+    else
+        Request = Package().LoadAsync<Platform::Texture2D>(Path, order);
+}
+
+bool ResourcesManager::LoadRequest::IsDone()
+{
+    return std::visit([](auto& request) { return request.IsDone(); }, Request);
+}
+
+void ResourcesManager::LoadRequest::Wait()
+{
+    std::visit([](auto& request) { request.Wait(); }, Request);
+}
+
+void ResourcesManager::LoadRequest::Abandon()
+{
+    std::visit([](auto& request) { request.Abandon(); }, Request);
+}
+
+std::shared_ptr<Platform::Sprite> ResourcesManager::LoadRequest::Result() const
+{
+    return std::visit([](const auto& request) { return MakeSprite(request.Result()); }, Request);
 }
 
 Platform::AssetStore& ResourcesManager::Package()
@@ -80,6 +106,7 @@ Platform::AssetStore& ResourcesManager::Package()
     Platform::AssetStore& store = state.Store ? *state.Store : Platform::AssetStore::Shared();
     if (state.RegisteredStore != &store) {
         Platform::TextureAssets::RegisterLoaders(store);
+        Platform::TextureAssets::RegisterReducedLoader(store, c_BackGroundScale);
         state.RegisteredStore = &store;
     }
     return store;
@@ -88,43 +115,88 @@ Platform::AssetStore& ResourcesManager::Package()
 void ResourcesManager::SetUp()
 {
     Setup& state = State();
-    if (state.Done)
+    if (!state.Done) {
+        state.Done = true;
+        m_SpriteCache.clear();
+        m_WaitLoadList.clear();
+        m_LoadingRequests.clear();
+        state.UpdateHandler = AppEventFunctionCallback::UpdateEvent.Subscribe([] { OnUpdate(); });
+    }
+    ForgetPicturesOfAnotherDevice();
+}
+
+void ResourcesManager::ForgetPicturesOfAnotherDevice()
+{
+    // Textures of a device that is gone (or not current) would draw as nothing. Loads still in
+    // flight are kept: they upload when collected, to the device current then.
+    Setup& state = State();
+    const uint64_t device = CurrentDevice();
+    if (device == state.Device)
         return;
-    state.Done = true;
+    state.Device = device;
+    if (m_SpriteCache.empty())
+        return;
+    // The package forgets them too, even where someone still holds one, so they load anew.
+    Platform::AssetStore& package = Package();
+    for (const auto& [path, sprite] : m_SpriteCache) {
+        package.Unload<Platform::Texture2D>(path);
+        package.Unload<Platform::ReducedPicture>(path);
+    }
     m_SpriteCache.clear();
-    m_WaitLoadList.clear();
-    m_LoadingRequests.clear();
-    state.UpdateHandler = AppEventFunctionCallback::UpdateEvent.Subscribe([] { OnUpdate(); });
+    package.UnloadUnused();
 }
 
 std::shared_ptr<Platform::Sprite> ResourcesManager::CacheResult(const std::string& path,
-                                                                const std::shared_ptr<Platform::Texture2D>& texture)
+                                                                std::shared_ptr<Platform::Sprite> sprite)
+{
+    if (sprite)
+        sprite->Name = path;
+    else
+        WarnMiss(path);
+    m_SpriteCache.insert_or_assign(path, sprite);
+    return sprite;
+}
+
+std::shared_ptr<Platform::Sprite> ResourcesManager::CacheResult(LoadRequest& request)
 {
     std::shared_ptr<Platform::Sprite> sprite;
-    if (texture) {
-        sprite = IsBackGround(path) ? ReducedBackGround(path, texture, Package()) : Platform::Sprite::Create(texture);
-        sprite->Name = path;
+    try {
+        sprite = request.Result();
+    } catch (const std::exception& error) {
+        NoteReason(request.Path, error);
     }
-    m_SpriteCache.insert_or_assign(path, sprite);
-    if (!sprite)
-        WarnMiss(path);
-    return sprite;
+    return CacheResult(request.Path, std::move(sprite));
+}
+
+std::shared_ptr<Platform::Sprite> ResourcesManager::LoadAtOnce(const std::string& path)
+{
+    std::shared_ptr<Platform::Sprite> sprite;
+    try {
+        if (IsBackGround(path))
+            sprite = MakeSprite(Package().Load<Platform::ReducedPicture>(path));
+        else
+            sprite = MakeSprite(Package().Load<Platform::Texture2D>(path));
+    } catch (const std::exception& error) {
+        NoteReason(path, error);
+    }
+    return CacheResult(path, std::move(sprite));
+}
+
+std::vector<ResourcesManager::LoadRequest>::iterator ResourcesManager::FindRequest(std::vector<LoadRequest>& requests,
+                                                                                   const std::string& path)
+{
+    return std::find_if(requests.begin(), requests.end(), [&](const LoadRequest& request) { return request.Path == path; });
 }
 
 void ResourcesManager::OnUpdate()
 {
+    ForgetPicturesOfAnotherDevice();
     // Newest first, so that removing a finished request leaves the ones still to visit in place.
     for (size_t i = m_LoadingRequests.size(); i-- > 0;) {
         LoadRequest& request = m_LoadingRequests[i];
-        if (!request.Request.IsDone())
+        if (!request.IsDone())
             continue;
-        std::shared_ptr<Platform::Texture2D> texture;
-        try {
-            texture = request.Request.Result();
-        } catch (const std::exception& error) {
-            NoteReason(request.Path, error);
-        }
-        CacheResult(request.Path, texture);
+        CacheResult(request);
         m_LoadingRequests.erase(m_LoadingRequests.begin() + static_cast<std::ptrdiff_t>(i));
     }
     while (m_LoadingRequests.size() < static_cast<size_t>(c_MaxLoadCount) && !m_WaitLoadList.empty()) {
@@ -155,25 +227,24 @@ std::shared_ptr<Platform::Sprite> ResourcesManager::GetSprite(const std::string&
     SetUp();
     if (auto cached = m_SpriteCache.find(path); cached != m_SpriteCache.end())
         return cached->second;
-    auto waiting = std::find_if(m_WaitLoadList.begin(), m_WaitLoadList.end(),
-                                [&](const LoadRequest& request) { return request.Path == path; });
-    if (waiting != m_WaitLoadList.end())
+    if (auto waiting = FindRequest(m_WaitLoadList, path); waiting != m_WaitLoadList.end())
         m_WaitLoadList.erase(waiting);
-    // A load of it already in flight is given up: it would decode the picture a second time and
-    // replace the one answered now, which the caller shows, with a copy.
-    std::erase_if(m_LoadingRequests, [&](LoadRequest& request) {
-        if (request.Path != path)
-            return false;
-        request.Request.Abandon();
-        return true;
-    });
-    std::shared_ptr<Platform::Texture2D> texture;
-    try {
-        texture = Package().Load<Platform::Texture2D>(path);
-    } catch (const std::exception& error) {
-        NoteReason(path, error);
+    // A load of it in flight is waited for rather than given up and decoded a second time; its
+    // result is the answer, so nothing replaces the picture the caller shows.
+    if (auto loading = FindRequest(m_LoadingRequests, path); loading != m_LoadingRequests.end()) {
+        LoadRequest request = std::move(*loading);
+        m_LoadingRequests.erase(loading);
+        request.Wait();
+        // Announced twice, it may be in flight twice: the other load would replace the answer.
+        std::erase_if(m_LoadingRequests, [&](LoadRequest& other) {
+            if (other.Path != path)
+                return false;
+            other.Abandon();
+            return true;
+        });
+        return CacheResult(request);
     }
-    return CacheResult(path, texture);
+    return LoadAtOnce(path);
 }
 
 void ResourcesManager::PreloadCharacterPose(const std::shared_ptr<CharacterData>& characterData,
@@ -212,7 +283,7 @@ void ResourcesManager::ClearCache()
     SetUp();
     m_WaitLoadList.clear();
     for (LoadRequest& request : m_LoadingRequests)
-        request.Request.Abandon();
+        request.Abandon();
     m_LoadingRequests.clear();
     m_SpriteCache.clear();
     Package().UnloadUnused();
@@ -260,7 +331,7 @@ bool ResourcesManager::IsCached(const std::string& path)
 void ResourcesManager::UseAssetStore(Platform::AssetStore* store)
 {
     for (LoadRequest& request : m_LoadingRequests)
-        request.Request.Abandon();
+        request.Abandon();
     m_WaitLoadList.clear();
     m_LoadingRequests.clear();
     m_SpriteCache.clear();

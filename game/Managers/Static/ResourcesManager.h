@@ -11,11 +11,17 @@
 //
 // Backgrounds ("BackGround/…", not their "_Blend" companions) are kept at c_BackGroundScale of
 // their pixel size, with their size in world units unchanged: the stage only ever shows them
-// through a copy at that scale, so the full-size picture would be memory spent for nothing.
+// through a copy at that scale, so they are reduced while they are decoded and the full-size
+// picture never reaches the render device. The rule goes by path, here, because a path must
+// always give the same picture whoever announces or asks for it.
+//
+// Cached pictures belong to the render device that was current when they loaded; once another
+// device is current (or none), the cache forgets them at its next use and loads them anew.
 
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "platform/Assets/AssetRequest.h"
@@ -24,6 +30,7 @@ namespace Platform {
 class AssetStore;
 class Sprite;
 class Texture2D;
+struct ReducedPicture;
 }  // namespace Platform
 
 namespace Oskelt {
@@ -42,19 +49,28 @@ public:
     public:
         /// A request for `path`, not started.
         explicit LoadRequest(std::string path) : Path(std::move(path)) {}
-        /// Starts the background load of the picture at Path.
-        void StartLoad();
+        /// Starts the background load of the picture at Path, joining the worker's queue in `order`.
+        void StartLoad(Platform::LoadOrder order = Platform::LoadOrder::Queued);
+        /// True once the load has ended; polls it (main thread).
+        bool IsDone();
+        /// Blocks until the load has ended.
+        void Wait();
+        /// Gives the load up; its result is never used.
+        void Abandon();
+        /// The sprite loaded, none for a miss; only once done. Throws the loader's failure.
+        std::shared_ptr<Platform::Sprite> Result() const;
 
         /// The resource path exactly as announced.
         std::string Path;
-        /// The background load; empty until StartLoad().
-        Platform::AssetRequest<Platform::Texture2D> Request;
+        /// The background load: the picture, or a background's reduced picture; empty until StartLoad().
+        std::variant<Platform::AssetRequest<Platform::Texture2D>, Platform::AssetRequest<Platform::ReducedPicture>>
+            Request;
     };
 
     /// Queues `path` for a background load unless the cache already answers for it (a miss included).
     static void PreloadSprite(const std::string& path);
-    /// The picture at `path`: cached, or loaded now (taking it out of the wait list and giving up
-    /// a load of it in flight); none for a miss.
+    /// The picture at `path`: cached, or loaded now (taking it out of the wait list, or waiting for
+    /// its load in flight, whose result is the answer); none for a miss.
     static std::shared_ptr<Platform::Sprite> GetSprite(const std::string& path);
     /// Announces the pictures of pose `poseName` of a character; none for no character or a Live2D
     /// one. Throws Platform::KeyNotFoundError for a pose the character lacks, before queuing anything.
@@ -81,8 +97,12 @@ public:
 private:
     static void SetUp();
     static void OnUpdate();
+    static void ForgetPicturesOfAnotherDevice();
+    static std::shared_ptr<Platform::Sprite> CacheResult(LoadRequest& request);
     static std::shared_ptr<Platform::Sprite> CacheResult(const std::string& path,
-                                                         const std::shared_ptr<Platform::Texture2D>& texture);
+                                                         std::shared_ptr<Platform::Sprite> sprite);
+    static std::shared_ptr<Platform::Sprite> LoadAtOnce(const std::string& path);
+    static std::vector<LoadRequest>::iterator FindRequest(std::vector<LoadRequest>& requests, const std::string& path);
     static Platform::AssetStore& Package();
 
     static std::unordered_map<std::string, std::shared_ptr<Platform::Sprite>> m_SpriteCache;

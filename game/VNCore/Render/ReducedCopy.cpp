@@ -1,11 +1,9 @@
 #include "game/VNCore/Render/ReducedCopy.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "game/Managers/Static/ResourcesManager.h"
 #include "game/Plugins/Kalm/KalmCore.h"
 #include "platform/Render/Graphics.h"
+#include "platform/Render/PictureDecoding.h"
 #include "platform/Render/RenderTexture.h"
 #include "platform/Render/Texture.h"
 
@@ -18,8 +16,7 @@ namespace {
 
 glm::ivec2 CopySize(int width, int height)
 {
-    return {std::max(1, static_cast<int>(std::lround(width * ReducedCopy::c_DownSample))),
-            std::max(1, static_cast<int>(std::lround(height * ReducedCopy::c_DownSample)))};
+    return Platform::ReducedSize({width, height}, ReducedCopy::c_DownSample);
 }
 
 }  // namespace

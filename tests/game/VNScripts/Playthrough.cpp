@@ -17,6 +17,7 @@
 #include "game/VNCore/SceneSystem/StageServices.h"
 #include "game/VNCore/SharedData/ExerciseData.h"
 #include "platform/Assets/AssetStore.h"
+#include "platform/Render/PictureDecoding.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/Render/TextureAssets.h"
 
@@ -50,6 +51,17 @@ std::shared_ptr<Platform::Texture2D> BlankTexture(PictureSize& size)
     return Platform::Texture2D::FromPremultiplied(size.Width, size.Height, std::span<const uint8_t>(zeros.data(), bytes));
 }
 
+// A background as the sprite cache keeps it: blank, at its reduced size.
+std::shared_ptr<Platform::ReducedPicture> BlankReducedPicture(PictureSize& size)
+{
+    auto picture = std::make_shared<Platform::ReducedPicture>();
+    picture->SourceSize = {size.Width, size.Height};
+    const glm::ivec2 reduced = Platform::ReducedSize(picture->SourceSize, ResourcesManager::c_BackGroundScale);
+    PictureSize reducedSize{reduced.x, reduced.y};
+    picture->Texture = BlankTexture(reducedSize);
+    return picture;
+}
+
 }  // namespace
 
 Playthrough::Playthrough()
@@ -64,6 +76,8 @@ Playthrough::Playthrough()
     ResourcesManager::UseAssetStore(&m_Pictures);
     ResourcesManager::ClearCache();
     m_Pictures.RegisterLoader<Platform::Texture2D, PictureSize>(Platform::AssetKind::Picture, ReadPictureSize, BlankTexture);
+    m_Pictures.RegisterLoader<Platform::ReducedPicture, PictureSize>(Platform::AssetKind::Picture, ReadPictureSize,
+                                                                     BlankReducedPicture);
     m_SavedServices = VNCoreServices::Defaults();
     StageServices::Register();
     VNCoreServices::Defaults().GetScript = [](const std::string& name) { return ScriptManager::GetScript(name); };

@@ -1,4 +1,5 @@
 #include "platform/Assets/AssetStore.h"
+#include "platform/Assets/BackgroundWorker.h"
 #include "platform/Assets/ContainedPath.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace Platform;
@@ -180,13 +183,92 @@ TEST_F(AssetStoreTest, AbandonedAsyncLoadNeverReachesTheCache)
     EXPECT_TRUE(abandoned.IsDone());
     EXPECT_EQ(abandoned.Result(), nullptr);
 
-    // The worker runs jobs in order, so once this one is done the abandoned one has been handled.
+    // Whether or not a worker thread has got to it, the abandoned load never finishes into the cache.
     auto later = store.LoadAsync<Note>("N/b");
     WaitUntilDone(later);
     EXPECT_TRUE(abandoned.IsDone());
     EXPECT_EQ(abandoned.Result(), nullptr);
     EXPECT_EQ(store.CachedCount(), 1u);
     EXPECT_EQ(Loads, 1);
+}
+
+TEST_F(AssetStoreTest, ALoadNeededNowGoesAheadOfQueuedOnesAndCanBeWaitedFor)
+{
+    Write(First / "N/a.txt", "a");
+    Write(First / "N/now.txt", "now");
+    AssetStore store({First});
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = true;
+    std::vector<std::string> prepared;
+    store.RegisterLoader<Note, std::string>(
+        AssetKind::Text,
+        [&](std::span<const uint8_t> bytes) {
+            std::unique_lock lock(mutex);
+            prepared.emplace_back(bytes.begin(), bytes.end());
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(5), [&] { return !held; });
+            return std::make_shared<std::string>(bytes.begin(), bytes.end());
+        },
+        [](std::string& text) { return std::make_shared<Note>(Note{text}); });
+
+    // Every worker thread holds one of the queued loads when the urgent one comes.
+    const int threads = BackgroundWorker::DefaultThreadCount();
+    std::vector<AssetRequest<Note>> queued;
+    for (int i = 0; i < 20; ++i)
+        queued.push_back(store.LoadAsync<Note>("N/a"));
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return prepared.size() == static_cast<size_t>(threads); }));
+    }
+    auto now = store.LoadAsync<Note>("N/now", LoadOrder::First);
+    {
+        std::lock_guard lock(mutex);
+        held = false;
+        changed.notify_all();
+    }
+    now.Wait();
+    ASSERT_NE(now.Result(), nullptr);
+    EXPECT_EQ(now.Result()->Text, "now");
+    {
+        // Begun by the first thread to come free (the others may begin one more meanwhile).
+        std::lock_guard lock(mutex);
+        const auto position = std::find(prepared.begin(), prepared.end(), "now") - prepared.begin();
+        EXPECT_LT(position, 2 * threads);
+    }
+    for (auto& request : queued)
+        request.Wait();
+    EXPECT_EQ(queued.back().Result()->Text, "a");
+}
+
+TEST_F(AssetStoreTest, ABackgroundStepCanTellItsLoadWasAbandoned)
+{
+    Write(First / "N/a.txt", "a");
+    AssetStore store({First});
+    std::atomic<bool> begun{false}, ended{false}, sawAbandon{false};
+    store.RegisterLoader<Note, std::string>(
+        AssetKind::Text,
+        [&](std::span<const uint8_t> bytes) {
+            begun = true;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!AssetStore::IsLoadAbandoned() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            sawAbandon = AssetStore::IsLoadAbandoned();
+            ended = true;
+            return std::make_shared<std::string>(bytes.begin(), bytes.end());
+        },
+        [](std::string& text) { return std::make_shared<Note>(Note{text}); });
+
+    EXPECT_FALSE(AssetStore::IsLoadAbandoned());  // not inside a load
+    auto request = store.LoadAsync<Note>("N/a");
+    while (!begun)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    request.Abandon();
+    while (!ended)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(sawAbandon);
+    EXPECT_TRUE(request.IsDone());
+    EXPECT_EQ(request.Result(), nullptr);
 }
 
 TEST_F(AssetStoreTest, TwoStepLoaderPreparesOnTheWorkerAndFinishesOnTheMainThread)

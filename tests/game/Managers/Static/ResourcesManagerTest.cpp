@@ -25,7 +25,7 @@ class Resources : public ServicesTest::ServicesFixture {
 protected:
     Resources()
     {
-        Platform::IRenderDevice::SetCurrent(&m_Device);
+        Platform::IRenderDevice::SetCurrent(&Device);
         ResourcesManager::Reset();
         ResourcesManager::UseAssetStore(&Store);
     }
@@ -67,10 +67,16 @@ protected:
         return count;
     }
 
-private:
-    Platform::RecordingRenderDevice m_Device;  // before the store: its textures go first
+    // Uploads of textures `width` pixels wide so far.
+    int Uploads(int width) const
+    {
+        int count = 0;
+        for (const auto& call : Device.Calls)
+            count += call.Kind == Platform::RecordedCallKind::UploadTexture && call.Size.x == width;
+        return count;
+    }
 
-protected:
+    Platform::RecordingRenderDevice Device;  // before the store: its textures go first
     Platform::AssetStore Store{std::vector<std::filesystem::path>{Folder.Root / "package"}};
 };
 
@@ -135,13 +141,14 @@ TEST_F(Resources, GetSpriteOfAWaitingPathLoadsItAtOnceAndDropsOneRequest)
     EXPECT_EQ(ResourcesManager::GetSprite("Image/a")->GetTexture()->Width(), 3);
 }
 
-TEST_F(Resources, GetSpriteOfAPathInFlightGivesThatLoadUpAndKeepsItsAnswer)
+TEST_F(Resources, GetSpriteOfAPathInFlightAnswersWithThatLoadAndKeepsItsAnswer)
 {
     AddPicture("Image/a", 3);
     ResourcesManager::PreloadSprite("Image/a");
     ResourcesManager::PreloadSprite("Image/missing");
+    ResourcesManager::PreloadSprite("Image/a");  // announced twice: in flight twice
     Frame();
-    ASSERT_EQ(ResourcesManager::LoadingPaths(), (Paths{"Image/a", "Image/missing"}));
+    ASSERT_EQ(ResourcesManager::LoadingPaths(), (Paths{"Image/a", "Image/missing", "Image/a"}));
 
     const auto sprite = ResourcesManager::GetSprite("Image/a");
     ASSERT_NE(sprite, nullptr);
@@ -150,9 +157,10 @@ TEST_F(Resources, GetSpriteOfAPathInFlightGivesThatLoadUpAndKeepsItsAnswer)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     for (int i = 0; i < 5; ++i)
         Frame();
-    // The given-up loads never replace the answers: the shown picture stays the cached one.
+    // No load replaces the answers: the shown picture stays the cached one, decoded once.
     EXPECT_EQ(ResourcesManager::GetSprite("Image/a"), sprite);
     EXPECT_EQ(Warnings("Image/missing"), 1);
+    EXPECT_EQ(Uploads(3), 1);
 }
 
 TEST_F(Resources, PathsAnnouncedFirstGoAheadOfEverythingWaiting)
@@ -214,17 +222,48 @@ TEST_F(Resources, MissingAndDamagedPicturesAreCachedMissesWithOneWarning)
     ASSERT_NE(ResourcesManager::GetSprite("Image/missing"), nullptr);
 }
 
-TEST_F(Resources, ABackGroundIsKeptAtThreeFifthsMeasuringAsBeforeAndItsCompanionAsItIs)
+TEST_F(Resources, ABackGroundIsReducedToThreeFifthsMeasuringAsBeforeAndItsCompanionIsKeptWhole)
 {
     AddPicture("BackGround/教室/早", 100);
+    AddPicture("BackGround/教室/晚", 100);
     AddPicture("BackGround/教室/早_Blend", 10);
-    const auto picture = ResourcesManager::GetSprite("BackGround/教室/早");
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->GetTexture()->Width(), 60);
-    EXPECT_FLOAT_EQ(picture->Size().x, 1.0f);  // 100 pixels wide at 100 per unit
-    EXPECT_EQ(picture->Name, "BackGround/教室/早");
+    ResourcesManager::PreloadSprite("BackGround/教室/晚");
+    FramesUntilIdle();
+    for (const std::string path : {"BackGround/教室/早", "BackGround/教室/晚"}) {  // at once, in the background
+        const auto picture = ResourcesManager::GetSprite(path);
+        ASSERT_NE(picture, nullptr) << path;
+        EXPECT_EQ(picture->GetTexture()->Width(), 60);
+        EXPECT_EQ(picture->GetTexture()->Height(), 1);
+        EXPECT_FLOAT_EQ(picture->Size().x, 1.0f);  // 100 pixels wide at 100 per unit, as the file
+        EXPECT_EQ(picture->Name, path);
+    }
     EXPECT_EQ(ResourcesManager::GetSprite("BackGround/教室/早_Blend")->GetTexture()->Width(), 10);
-    // The full-size picture is held by nothing, the package's cache included.
+    // The full-size pictures never reached the device, and the package holds only what is shown.
+    EXPECT_EQ(Uploads(100), 0);
+    EXPECT_EQ(Uploads(60), 2);
+    EXPECT_EQ(Store.CachedCount(), 3u);
+}
+
+TEST_F(Resources, PicturesOfAnEarlierRenderDeviceAreLoadedAnewOnTheCurrentOne)
+{
+    AddPicture("Image/a", 3);
+    const auto first = ResourcesManager::GetSprite("Image/a");
+    ASSERT_NE(first, nullptr);
+    {
+        Platform::RecordingRenderDevice other;
+        Platform::IRenderDevice::SetCurrent(&other);
+        const auto second = ResourcesManager::GetSprite("Image/a");
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(second, first);
+        EXPECT_TRUE(second->GetTexture()->HasStorage());
+        EXPECT_EQ(other.Count(Platform::RecordedCallKind::UploadTexture), 1);
+        EXPECT_EQ(ResourcesManager::GetSprite("Image/a"), second);  // cached again, for this device
+    }
+    // The device went away: back on the first one, the picture is loaded for it once more.
+    Platform::IRenderDevice::SetCurrent(&Device);
+    const auto third = ResourcesManager::GetSprite("Image/a");
+    EXPECT_TRUE(third->GetTexture()->HasStorage());
+    EXPECT_EQ(Uploads(3), 2);
     EXPECT_EQ(Store.CachedCount(), 1u);
 }
 

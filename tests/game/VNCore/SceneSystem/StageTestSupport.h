@@ -32,6 +32,7 @@
 #include "platform/Core/Runtime.h"
 #include "platform/Core/Transform.h"
 #include "platform/Render/GlRenderDevice.h"
+#include "platform/Render/PictureDecoding.h"
 #include "platform/Render/Png.h"
 #include "platform/Render/RecordingRenderDevice.h"
 #include "platform/Render/RenderPipeline.h"
@@ -103,24 +104,34 @@ public:
         std::string Path;
         bool OnMainThread = false;
     };
-    /// From now on every picture decoded from this root is recorded. The store's picture loader is
-    /// replaced, so call it after the sprite cache has given the store its own.
+    /// From now on every picture decoded from this root is recorded. The store's picture loaders
+    /// (whole and reduced) are replaced, so call it after the sprite cache has given the store its own.
     void RecordDecodes()
     {
         const std::thread::id mainThread = std::this_thread::get_id();
-        Store.RegisterLoader<Platform::Texture2D, Platform::PngImage>(
+        const auto decode = [this, mainThread](std::span<const uint8_t> bytes, float scale) {
+            {
+                std::lock_guard lock(m_DecodeMutex);
+                const auto found = m_PathsByFile.find(std::string(bytes.begin(), bytes.end()));
+                m_Decodes.push_back({found != m_PathsByFile.end() ? found->second : "?",
+                                     std::this_thread::get_id() == mainThread});
+            }
+            return std::make_shared<Platform::DecodedPicture>(Platform::DecodePackagePicture(bytes, scale));
+        };
+        const auto upload = [](const Platform::DecodedPicture& picture) {
+            return Platform::Texture2D::FromPremultiplied(picture.Size.x, picture.Size.y, picture.Pixels);
+        };
+        Store.RegisterLoader<Platform::Texture2D, Platform::DecodedPicture>(
+            Platform::AssetKind::Picture, [decode](std::span<const uint8_t> bytes) { return decode(bytes, 1.0f); },
+            upload);
+        Store.RegisterLoader<Platform::ReducedPicture, Platform::DecodedPicture>(
             Platform::AssetKind::Picture,
-            [this, mainThread](std::span<const uint8_t> bytes) {
-                {
-                    std::lock_guard lock(m_DecodeMutex);
-                    const auto found = m_PathsByFile.find(std::string(bytes.begin(), bytes.end()));
-                    m_Decodes.push_back({found != m_PathsByFile.end() ? found->second : "?",
-                                         std::this_thread::get_id() == mainThread});
-                }
-                return std::make_shared<Platform::PngImage>(Platform::Png::Decode(bytes));
-            },
-            [](Platform::PngImage& image) {
-                return Platform::Texture2D::FromPremultiplied(image.Width, image.Height, image.Pixels);
+            [decode](std::span<const uint8_t> bytes) { return decode(bytes, Oskelt::ResourcesManager::c_BackGroundScale); },
+            [upload](Platform::DecodedPicture& picture) {
+                auto reduced = std::make_shared<Platform::ReducedPicture>();
+                reduced->Texture = upload(picture);
+                reduced->SourceSize = picture.SourceSize;
+                return reduced;
             });
     }
     /// The decodes recorded so far, in order.

@@ -37,8 +37,6 @@ protected:
         Keys.emplace(*Core);
         Ui.emplace(*Core);
         m_SavedServices = Oskelt::VNCoreServices::Defaults();
-        // Pictures cached by an earlier test belong to another render device.
-        Oskelt::ResourcesManager::ClearCache();
     }
     ~GameplaySampleFixture() override
     {

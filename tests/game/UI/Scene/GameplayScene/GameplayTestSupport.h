@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "game/Managers/Static/CancelStack.h"
-#include "game/Managers/Static/ResourcesManager.h"
 #include "game/UI/Scene/GameplayScene/DialogBoxController.h"
 #include "game/UI/Scene/GameplayScene/GameplayManager.h"
 #include "game/UI/Scene/GameplayScene/GameplaySceneBuilder.h"
@@ -69,8 +68,6 @@ protected:
         Platform::RenderTexture::SetActive(nullptr);
         Platform::IRenderDevice::SetCurrent(&Device);
         Oskelt::CancelStack::Init();
-        // Pictures cached by an earlier test belong to another render device.
-        Oskelt::ResourcesManager::ClearCache();
         m_SavedServices = Oskelt::VNCoreServices::Defaults();
         Oskelt::VNCoreServices::Defaults().GetScript = [this](const std::string& name) { return MakeScript(name); };
         Oskelt::GameplayManager::Screens = Screens;
