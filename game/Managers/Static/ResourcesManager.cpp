@@ -293,12 +293,9 @@ void ResourcesManager::PreloadSpritesFirst(const std::vector<std::string>& paths
 {
     SetUp();
     std::vector<LoadRequest> first;
-    const auto isFirst = [&first](const std::string& path) {
-        return std::any_of(first.begin(), first.end(), [&path](const LoadRequest& request) { return request.Path == path; });
-    };
+    const auto isFirst = [&first](const std::string& path) { return FindRequest(first, path) != first.end(); };
     for (const std::string& path : paths) {
-        const bool inFlight = std::any_of(m_LoadingRequests.begin(), m_LoadingRequests.end(),
-                                          [&path](const LoadRequest& request) { return request.Path == path; });
+        const bool inFlight = FindRequest(m_LoadingRequests, path) != m_LoadingRequests.end();
         if (!m_SpriteCache.contains(path) && !inFlight && !isFirst(path))
             first.emplace_back(path);
     }
