@@ -313,14 +313,12 @@ float Say::GetWaitProgress(std::string& waitName, bool& onlyAutoplayShow)
 void Say::ShowAvatar()
 {
     auto* stage = Core()->TryGet<IStageCharacters>();
-    const auto show = [core = Core(), stage, sceneKey = VNSceneKey.ValueOrEmpty(), characterKey = VNCharacterKey,
-                       data = m_CharacterData] {
-        IStageCharacter* figure = stage != nullptr && !Platform::IsNullOrEmpty(characterKey)
-                                      ? stage->GetCharacter(sceneKey, characterKey.Value())
-                                      : nullptr;
-        IDialogBoxController& box = core->Get<IDialogBoxController>();
-        if (figure != nullptr && data)
-            box.SetAvatar(figure->GetTexture(), data->AvatarData.get());
+    // The line outlives a kept action: the stage drops it when the engine resets for a new script.
+    const auto show = [this] {
+        IStageCharacter* figure = FindStageCharacter();
+        IDialogBoxController& box = Get<IDialogBoxController>();
+        if (figure != nullptr && m_CharacterData)
+            box.SetAvatar(figure->GetTexture(), m_CharacterData->AvatarData.get());
         else
             box.SetAvatar(nullptr, nullptr);
     };
