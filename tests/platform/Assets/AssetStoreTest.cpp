@@ -199,16 +199,23 @@ TEST_F(AssetStoreTest, ALoadNeededNowGoesAheadOfQueuedOnesAndCanBeWaitedFor)
     AssetStore store({First});
     std::mutex mutex;
     std::condition_variable changed;
-    bool held = true;
+    // Queued loads wait in their worker step for a turn; the urgent one never waits.
+    int turns = 0;
+    bool open = false;
     std::vector<std::string> prepared;
     store.RegisterLoader<Note, std::string>(
         AssetKind::Text,
         [&](std::span<const uint8_t> bytes) {
             std::unique_lock lock(mutex);
-            prepared.emplace_back(bytes.begin(), bytes.end());
+            std::string text(bytes.begin(), bytes.end());
+            prepared.push_back(text);
             changed.notify_all();
-            changed.wait_for(lock, std::chrono::seconds(5), [&] { return !held; });
-            return std::make_shared<std::string>(bytes.begin(), bytes.end());
+            if (text != "now") {
+                changed.wait_for(lock, std::chrono::seconds(5), [&] { return open || turns > 0; });
+                if (!open && turns > 0)
+                    --turns;
+            }
+            return std::make_shared<std::string>(std::move(text));
         },
         [](std::string& text) { return std::make_shared<Note>(Note{text}); });
 
@@ -223,18 +230,20 @@ TEST_F(AssetStoreTest, ALoadNeededNowGoesAheadOfQueuedOnesAndCanBeWaitedFor)
     }
     auto now = store.LoadAsync<Note>("N/now", LoadOrder::First);
     {
+        // One thread comes free: the next load it begins is the urgent one, ahead of 20 - threads.
         std::lock_guard lock(mutex);
-        held = false;
+        turns = 1;
         changed.notify_all();
     }
     now.Wait();
     ASSERT_NE(now.Result(), nullptr);
     EXPECT_EQ(now.Result()->Text, "now");
     {
-        // Begun by the first thread to come free (the others may begin one more meanwhile).
         std::lock_guard lock(mutex);
         const auto position = std::find(prepared.begin(), prepared.end(), "now") - prepared.begin();
-        EXPECT_LT(position, 2 * threads);
+        EXPECT_EQ(position, threads);
+        open = true;
+        changed.notify_all();
     }
     for (auto& request : queued)
         request.Wait();
