@@ -191,6 +191,9 @@ std::vector<ResourcesManager::LoadRequest>::iterator ResourcesManager::FindReque
 void ResourcesManager::OnUpdate()
 {
     ForgetPicturesOfAnotherDevice();
+    // Pictures wanted first hold the queue until they are all in, and through the frame that
+    // takes the last of them, which is the frame that shows them: it gets the processors to itself.
+    const bool held = HasFirstLoadsInFlight();
     // Newest first, so that removing a finished request leaves the ones still to visit in place.
     for (size_t i = m_LoadingRequests.size(); i-- > 0;) {
         LoadRequest& request = m_LoadingRequests[i];
@@ -199,27 +202,46 @@ void ResourcesManager::OnUpdate()
         CacheResult(request);
         m_LoadingRequests.erase(m_LoadingRequests.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    if (held)
+        return;
     while (m_LoadingRequests.size() < static_cast<size_t>(c_MaxLoadCount) && !m_WaitLoadList.empty()) {
         LoadRequest request = std::move(m_WaitLoadList.front());
         m_WaitLoadList.erase(m_WaitLoadList.begin());
-        try {
-            request.StartLoad();
-        } catch (const std::exception& error) {
-            // A path the package refuses never reaches the worker: it is a miss at once.
-            NoteReason(request.Path, error);
-            CacheResult(request.Path, nullptr);
-            continue;
-        }
-        m_LoadingRequests.push_back(std::move(request));
+        StartInFlight(std::move(request), Platform::LoadOrder::Queued);
     }
+}
+
+void ResourcesManager::StartInFlight(LoadRequest request, Platform::LoadOrder order)
+{
+    try {
+        request.StartLoad(order);
+    } catch (const std::exception& error) {
+        // A path the package refuses never reaches the worker: it is a miss at once.
+        NoteReason(request.Path, error);
+        CacheResult(request.Path, nullptr);
+        return;
+    }
+    m_LoadingRequests.push_back(std::move(request));
+}
+
+bool ResourcesManager::HasFirstLoadsInFlight()
+{
+    return std::any_of(m_LoadingRequests.begin(), m_LoadingRequests.end(),
+                       [](const LoadRequest& request) { return request.First; });
+}
+
+bool ResourcesManager::IsAnnounced(const std::string& path)
+{
+    return m_SpriteCache.contains(path) || FindRequest(m_WaitLoadList, path) != m_WaitLoadList.end() ||
+           FindRequest(m_LoadingRequests, path) != m_LoadingRequests.end();
 }
 
 void ResourcesManager::PreloadSprite(const std::string& path)
 {
     SetUp();
-    if (m_SpriteCache.contains(path))
-        return;
-    m_WaitLoadList.emplace_back(path);
+    // Announced again before it is in, it keeps its place: a second load would decode it twice.
+    if (!IsAnnounced(path))
+        m_WaitLoadList.emplace_back(path);
 }
 
 std::shared_ptr<Platform::Sprite> ResourcesManager::GetSprite(const std::string& path)
@@ -235,13 +257,6 @@ std::shared_ptr<Platform::Sprite> ResourcesManager::GetSprite(const std::string&
         LoadRequest request = std::move(*loading);
         m_LoadingRequests.erase(loading);
         request.Wait();
-        // Announced twice, it may be in flight twice: the other load would replace the answer.
-        std::erase_if(m_LoadingRequests, [&](LoadRequest& other) {
-            if (other.Path != path)
-                return false;
-            other.Abandon();
-            return true;
-        });
         return CacheResult(request);
     }
     return LoadAtOnce(path);
@@ -292,16 +307,19 @@ void ResourcesManager::ClearCache()
 void ResourcesManager::PreloadSpritesFirst(const std::vector<std::string>& paths)
 {
     SetUp();
-    std::vector<LoadRequest> first;
-    const auto isFirst = [&first](const std::string& path) { return FindRequest(first, path) != first.end(); };
     for (const std::string& path : paths) {
-        const bool inFlight = FindRequest(m_LoadingRequests, path) != m_LoadingRequests.end();
-        if (!m_SpriteCache.contains(path) && !inFlight && !isFirst(path))
-            first.emplace_back(path);
+        if (m_SpriteCache.contains(path))
+            continue;
+        if (auto loading = FindRequest(m_LoadingRequests, path); loading != m_LoadingRequests.end()) {
+            loading->First = true;  // in flight already: it holds the queue like the others
+            continue;
+        }
+        LoadRequest request(path);
+        request.First = true;
+        if (auto waiting = FindRequest(m_WaitLoadList, path); waiting != m_WaitLoadList.end())
+            m_WaitLoadList.erase(waiting);
+        StartInFlight(std::move(request), Platform::LoadOrder::First);
     }
-    std::erase_if(m_WaitLoadList, [&isFirst](const LoadRequest& request) { return isFirst(request.Path); });
-    m_WaitLoadList.insert(m_WaitLoadList.begin(), std::make_move_iterator(first.begin()),
-                          std::make_move_iterator(first.end()));
 }
 
 std::vector<std::string> ResourcesManager::WaitingPaths()

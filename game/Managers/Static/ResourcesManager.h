@@ -3,7 +3,8 @@
 // Scripts announce what they will show (PreloadSprite, PreloadCharacterPose); the announced
 // pictures load in the background, at most c_MaxLoadCount at a time in announcement order, and
 // are collected once per frame on the bridge's UpdateEvent. GetSprite answers from the cache, or
-// loads at once a picture whose turn has not come.
+// loads at once a picture whose turn has not come. Pictures wanted first (PreloadSpritesFirst, a
+// restored stage's) all start at once and hold the queue until they are in.
 //
 // A picture that is missing or cannot be decoded is cached as a miss: one warning
 // "加载 <path> 失败", and none from then on until ClearCache(). Paths are exact, case-sensitive
@@ -62,12 +63,15 @@ public:
 
         /// The resource path exactly as announced.
         std::string Path;
+        /// Started by PreloadSpritesFirst: holds the queue while in flight.
+        bool First = false;
         /// The background load: the picture, or a background's reduced picture; empty until StartLoad().
         std::variant<Platform::AssetRequest<Platform::Texture2D>, Platform::AssetRequest<Platform::ReducedPicture>>
             Request;
     };
 
-    /// Queues `path` for a background load unless the cache already answers for it (a miss included).
+    /// Queues `path` for a background load unless the cache already answers for it (a miss
+    /// included) or it is waiting or in flight already.
     static void PreloadSprite(const std::string& path);
     /// The picture at `path`: cached, or loaded now (taking it out of the wait list, or waiting for
     /// its load in flight, whose result is the answer); none for a miss.
@@ -78,8 +82,9 @@ public:
     /// Empties the wait list, abandons the loads in flight (their results are never stored),
     /// empties the cache and unloads the package's assets nothing uses any more.
     static void ClearCache();
-    /// Puts `paths` at the front of the wait list, in their order (their other waiting requests
-    /// dropped); paths already cached or in flight are left alone.
+    /// Starts the background loads of `paths` at once, ahead of every other load and past
+    /// c_MaxLoadCount (paths cached are skipped; waiting ones leave the wait list). Until all of
+    /// them are in, and in the frame that collects the last, no waiting picture starts loading.
     static void PreloadSpritesFirst(const std::vector<std::string>& paths);
 
     /// The paths waiting for a background load, in order (tests and diagnostics).
@@ -102,6 +107,9 @@ private:
     static std::shared_ptr<Platform::Sprite> CacheResult(const std::string& path,
                                                          std::shared_ptr<Platform::Sprite> sprite);
     static std::shared_ptr<Platform::Sprite> LoadAtOnce(const std::string& path);
+    static void StartInFlight(LoadRequest request, Platform::LoadOrder order);
+    static bool HasFirstLoadsInFlight();
+    static bool IsAnnounced(const std::string& path);
     static std::vector<LoadRequest>::iterator FindRequest(std::vector<LoadRequest>& requests, const std::string& path);
     static Platform::AssetStore& Package();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -120,25 +121,31 @@ TEST_F(Resources, AnnouncedPicturesLoadFourAtATimeInAnnouncementOrder)
     EXPECT_EQ(Log.Count(LogLevel::Warning), 0);
 }
 
-TEST_F(Resources, GetSpriteOfAWaitingPathLoadsItAtOnceAndDropsOneRequest)
+TEST_F(Resources, GetSpriteOfAWaitingPathLoadsItAtOnceAndAnAnnouncementIsQueuedOnce)
 {
     AddPicture("Image/a", 3);
     AddPicture("Image/b", 5);
     ResourcesManager::PreloadSprite("Image/a");
     ResourcesManager::PreloadSprite("Image/b");
-    ResourcesManager::PreloadSprite("Image/a");  // announced twice: queued twice
+    ResourcesManager::PreloadSprite("Image/a");  // announced again: keeps its place
+    EXPECT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/a", "Image/b"}));
 
     const auto sprite = ResourcesManager::GetSprite("Image/a");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->GetTexture()->Width(), 3);
-    EXPECT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/b", "Image/a"}));
+    EXPECT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/b"}));
     EXPECT_EQ(ResourcesManager::GetSprite("Image/a"), sprite);  // from the cache now
 
     ResourcesManager::PreloadSprite("Image/a");  // cached: nothing is queued
-    EXPECT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/b", "Image/a"}));
+    Frame();
+    ResourcesManager::PreloadSprite("Image/b");  // in flight: nothing is queued
+    EXPECT_EQ(ResourcesManager::LoadingPaths().size() + ResourcesManager::WaitingPaths().size(),
+              ResourcesManager::IsCached("Image/b") ? 0u : 1u);
     FramesUntilIdle();
     EXPECT_EQ(ResourcesManager::GetSprite("Image/b")->GetTexture()->Width(), 5);
     EXPECT_EQ(ResourcesManager::GetSprite("Image/a")->GetTexture()->Width(), 3);
+    EXPECT_EQ(Uploads(3), 1);
+    EXPECT_EQ(Uploads(5), 1);
 }
 
 TEST_F(Resources, GetSpriteOfAPathInFlightAnswersWithThatLoadAndKeepsItsAnswer)
@@ -146,9 +153,8 @@ TEST_F(Resources, GetSpriteOfAPathInFlightAnswersWithThatLoadAndKeepsItsAnswer)
     AddPicture("Image/a", 3);
     ResourcesManager::PreloadSprite("Image/a");
     ResourcesManager::PreloadSprite("Image/missing");
-    ResourcesManager::PreloadSprite("Image/a");  // announced twice: in flight twice
     Frame();
-    ASSERT_EQ(ResourcesManager::LoadingPaths(), (Paths{"Image/a", "Image/missing", "Image/a"}));
+    ASSERT_EQ(ResourcesManager::LoadingPaths(), (Paths{"Image/a", "Image/missing"}));
 
     const auto sprite = ResourcesManager::GetSprite("Image/a");
     ASSERT_NE(sprite, nullptr);
@@ -163,23 +169,39 @@ TEST_F(Resources, GetSpriteOfAPathInFlightAnswersWithThatLoadAndKeepsItsAnswer)
     EXPECT_EQ(Uploads(3), 1);
 }
 
-TEST_F(Resources, PathsAnnouncedFirstGoAheadOfEverythingWaiting)
+TEST_F(Resources, PathsWantedFirstStartAtOnceAndHoldTheQueueThroughTheFrameThatTakesTheLast)
 {
-    for (const char* path : {"Image/a", "Image/b", "Image/c", "Image/d", "Image/x"})
+    for (const char* path : {"Image/a", "Image/b", "Image/c", "Image/d", "Image/v", "Image/w", "Image/x", "Image/y"})
         AddPicture(path, 2);
-    for (const char* path : {"Image/a", "Image/b", "Image/c", "Image/c"})
+    for (const char* path : {"Image/a", "Image/b", "Image/c"})
         ResourcesManager::PreloadSprite(path);
     ASSERT_NE(ResourcesManager::GetSprite("Image/d"), nullptr);
 
-    // Cached paths are skipped, a waiting one moves (once), a new one is queued.
-    ResourcesManager::PreloadSpritesFirst({"Image/c", "Image/d", "Image/x", "Image/c"});
-    EXPECT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/c", "Image/x", "Image/a", "Image/b"}));
-    Frame();
-    EXPECT_EQ(ResourcesManager::LoadingPaths(), (Paths{"Image/c", "Image/x", "Image/a", "Image/b"}));
-    ResourcesManager::PreloadSpritesFirst({"Image/a"});  // in flight: left alone
+    // Started now, past the four in flight: a cached path is skipped, a waiting one leaves the
+    // queue, a path named twice loads once.
+    ResourcesManager::PreloadSpritesFirst({"Image/c", "Image/d", "Image/v", "Image/w", "Image/x", "Image/y", "Image/c"});
+    EXPECT_EQ(ResourcesManager::LoadingPaths(), (Paths{"Image/c", "Image/v", "Image/w", "Image/x", "Image/y"}));
+    EXPECT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/a", "Image/b"}));
+    ResourcesManager::PreloadSpritesFirst({"Image/v"});  // in flight: not started again
+    EXPECT_EQ(ResourcesManager::LoadingPaths().size(), 5u);
+
+    // Nothing else starts while they load, nor in the frame that takes the last of them.
+    const Paths first = {"Image/c", "Image/v", "Image/w", "Image/x", "Image/y"};
+    const auto allIn = [&first] {
+        return std::all_of(first.begin(), first.end(), [](const std::string& path) { return ResourcesManager::IsCached(path); });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!allIn()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frame();
+        ASSERT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/a", "Image/b"}));
+    }
+    Frame();  // the queue goes on
     EXPECT_TRUE(ResourcesManager::WaitingPaths().empty());
     FramesUntilIdle();
-    EXPECT_TRUE(ResourcesManager::IsCached("Image/x"));
+    EXPECT_TRUE(ResourcesManager::IsCached("Image/a"));
+    EXPECT_EQ(Uploads(2), 8);
 }
 
 TEST_F(Resources, MissingAndDamagedPicturesAreCachedMissesWithOneWarning)

@@ -173,11 +173,11 @@ TEST_F(LoadReplayPicturesTest, ALoadDecodesAndDrawsNothingThenShowsWhatPlayShowe
     EXPECT_EQ(Stage->State().CommandIndex, static_cast<int>(ChangingStage().size()) - 1);
     EXPECT_TRUE(Stage->Pictures.MainThreadDecodes().empty());
     EXPECT_TRUE(Device.Draws().empty());
-    // What the restored position shows loads first; until it is in, the stage is hidden.
-    const Paths waiting = ResourcesManager::WaitingPaths();
-    ASSERT_GE(waiting.size(), 4u);
-    EXPECT_EQ(Paths(waiting.begin(), waiting.begin() + 4),
+    // What the restored position shows starts loading at once, the rest waits; until it is in,
+    // the stage is hidden.
+    EXPECT_EQ(ResourcesManager::LoadingPaths(),
               (Paths{"BackGround/操场/傍晚", "BackGround/操场/傍晚_Blend", "Image/举范文/03", "Character/Corvel/开心"}));
+    EXPECT_FALSE(ResourcesManager::WaitingPaths().empty());
     EXPECT_TRUE(Stage->Scenes().IsRestoring());
     EXPECT_FALSE(OutputShows());
 
