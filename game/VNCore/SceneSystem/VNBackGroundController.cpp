@@ -179,7 +179,10 @@ void VNBackGroundController::UpdateQuad()
         CurrentRenderer->Texture = picture;
     } else {
         const bool sizeChanged = ReducedCopy::Fit(m_SpriteTexture, width, height);
-        if (sizeChanged || m_CopiedSprite != m_CurrentSprite || m_CopiedBlur != m_BlurSize) {
+        const bool stale = sizeChanged || m_CopiedSprite != m_CurrentSprite || m_CopiedBlur != m_BlurSize;
+        // A transparent quad draws nothing, so its copy is brought up to date only once it shows:
+        // a blur costs a software renderer hundreds of milliseconds.
+        if (stale && CurrentRenderer->Color.A > 0) {
             ReducedCopy::Draw(picture.get(), m_SpriteTexture, m_BlurSize);
             m_CopiedSprite = m_CurrentSprite;
             m_CopiedBlur = m_BlurSize;

@@ -101,6 +101,17 @@ TEST_F(StageObjectsTest, ABackGroundShowsItsReducedPictureAndABlurredCopyRedrawn
     EXPECT_EQ(bg.CopyRedrawCount(), 1);
     EXPECT_EQ(bg.CurrentRenderer->Texture, picture);
     EXPECT_FALSE(bg.SpriteTexture());
+
+    // Transparent, it draws nothing: the blur waits for the frame it shows in.
+    bg.SetColor(std::nullopt, std::nullopt, std::nullopt, 0.0f, 0, 1, -999);
+    bg.SetBlur(2, 0, 1, -999);
+    Stage->Frames(3.0 / 60);
+    EXPECT_EQ(bg.CopyRedrawCount(), 1);
+    bg.SetColor(std::nullopt, std::nullopt, std::nullopt, 1.0f, 0.5f, 1, -999);
+    Stage->Frames(1.0 / 60);
+    EXPECT_GT(bg.CurrentRenderer->Color.A, 0.0f);
+    EXPECT_EQ(bg.CopyRedrawCount(), 2);
+    EXPECT_EQ(bg.CurrentRenderer->Texture, bg.SpriteTexture());
 }
 
 TEST_F(StageObjectsTest, ABackGroundCrossFadeEndsWithTheNewPictureAndItsCompanion)
