@@ -32,15 +32,16 @@ void StageRestore::Begin(const std::vector<VNSceneController*>& scenes, OutputMa
         m_Paths.insert(m_Paths.end(), std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
     }
     m_Outputs = outputs;
+    m_Waiting = true;
+    m_Woken = false;
+    if (m_Outputs != nullptr)
+        m_Outputs->SetOutputsHidden(true);
     if (AllCached(m_Paths)) {
-        Show(scenes);
+        Wake(scenes);
         return;
     }
     ResourcesManager::PreloadSpritesFirst(m_Paths);
-    m_Waiting = true;
     m_Deadline = UnscaledNow() + c_MaxHoldSeconds;
-    if (m_Outputs != nullptr)
-        m_Outputs->SetOutputsHidden(true);
     // Nobody sees the scenes meanwhile: their per-frame copies and cameras need not run.
     for (VNSceneController* scene : scenes)
         scene->GetGameObject().SetActive(false);
@@ -48,21 +49,32 @@ void StageRestore::Begin(const std::vector<VNSceneController*>& scenes, OutputMa
 
 void StageRestore::Update(const std::vector<VNSceneController*>& scenes)
 {
-    if (m_Waiting && (AllCached(m_Paths) || UnscaledNow() >= m_Deadline))
-        Show(scenes);
+    if (!m_Waiting)
+        return;
+    if (m_Woken)
+        Show();
+    else if (AllCached(m_Paths) || UnscaledNow() >= m_Deadline)
+        Wake(scenes);
 }
 
-void StageRestore::Show(const std::vector<VNSceneController*>& scenes)
+void StageRestore::Wake(const std::vector<VNSceneController*>& scenes)
 {
-    // Settled first: whatever the pictures do, the stage is never left hidden.
-    m_Waiting = false;
+    m_Woken = true;
     m_Paths.clear();
-    if (m_Outputs != nullptr && m_Outputs->OutputsHidden())
-        m_Outputs->SetOutputsHidden(false);
     for (VNSceneController* scene : scenes) {
         scene->GetGameObject().SetActive(true);
         scene->ShowPendingPictures();
     }
+}
+
+void StageRestore::Show()
+{
+    // Settled first: whatever the kept action does, the stage is never left hidden.
+    m_Waiting = false;
+    m_Woken = false;
+    m_Paths.clear();
+    if (m_Outputs != nullptr && m_Outputs->OutputsHidden())
+        m_Outputs->SetOutputsHidden(false);
     if (auto action = std::exchange(m_ShownAction, nullptr))
         action();
 }
@@ -70,6 +82,7 @@ void StageRestore::Show(const std::vector<VNSceneController*>& scenes)
 void StageRestore::Cancel()
 {
     m_Waiting = false;
+    m_Woken = false;
     m_Paths.clear();
     m_ShownAction = nullptr;
 }
