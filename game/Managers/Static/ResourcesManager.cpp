@@ -71,6 +71,7 @@ std::shared_ptr<Platform::Sprite> MakeSprite(const std::shared_ptr<Platform::Red
 std::unordered_map<std::string, std::shared_ptr<Platform::Sprite>> ResourcesManager::m_SpriteCache;
 std::vector<ResourcesManager::LoadRequest> ResourcesManager::m_WaitLoadList;
 std::vector<ResourcesManager::LoadRequest> ResourcesManager::m_LoadingRequests;
+bool ResourcesManager::m_QueueHeld = false;
 
 void ResourcesManager::LoadRequest::StartLoad(Platform::LoadOrder order)
 {
@@ -191,9 +192,6 @@ std::vector<ResourcesManager::LoadRequest>::iterator ResourcesManager::FindReque
 void ResourcesManager::OnUpdate()
 {
     ForgetPicturesOfAnotherDevice();
-    // Pictures wanted first hold the queue until they are all in, and through the frame that
-    // takes the last of them, which is the frame that shows them: it gets the processors to itself.
-    const bool held = HasFirstLoadsInFlight();
     // Newest first, so that removing a finished request leaves the ones still to visit in place.
     for (size_t i = m_LoadingRequests.size(); i-- > 0;) {
         LoadRequest& request = m_LoadingRequests[i];
@@ -202,7 +200,8 @@ void ResourcesManager::OnUpdate()
         CacheResult(request);
         m_LoadingRequests.erase(m_LoadingRequests.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    if (held)
+    // Pictures wanted first have the processors to themselves until whoever wanted them lets go.
+    if (m_QueueHeld)
         return;
     while (m_LoadingRequests.size() < static_cast<size_t>(c_MaxLoadCount) && !m_WaitLoadList.empty()) {
         LoadRequest request = std::move(m_WaitLoadList.front());
@@ -222,12 +221,6 @@ void ResourcesManager::StartInFlight(LoadRequest request, Platform::LoadOrder or
         return;
     }
     m_LoadingRequests.push_back(std::move(request));
-}
-
-bool ResourcesManager::HasFirstLoadsInFlight()
-{
-    return std::any_of(m_LoadingRequests.begin(), m_LoadingRequests.end(),
-                       [](const LoadRequest& request) { return request.First; });
 }
 
 bool ResourcesManager::IsAnnounced(const std::string& path)
@@ -301,25 +294,29 @@ void ResourcesManager::ClearCache()
         request.Abandon();
     m_LoadingRequests.clear();
     m_SpriteCache.clear();
+    m_QueueHeld = false;
     Package().UnloadUnused();
 }
 
 void ResourcesManager::PreloadSpritesFirst(const std::vector<std::string>& paths)
 {
     SetUp();
+    m_QueueHeld = true;
     for (const std::string& path : paths) {
         if (m_SpriteCache.contains(path))
             continue;
-        if (auto loading = FindRequest(m_LoadingRequests, path); loading != m_LoadingRequests.end()) {
-            loading->First = true;  // in flight already: it holds the queue like the others
+        if (FindRequest(m_LoadingRequests, path) != m_LoadingRequests.end())
             continue;
-        }
         LoadRequest request(path);
-        request.First = true;
         if (auto waiting = FindRequest(m_WaitLoadList, path); waiting != m_WaitLoadList.end())
             m_WaitLoadList.erase(waiting);
         StartInFlight(std::move(request), Platform::LoadOrder::First);
     }
+}
+
+void ResourcesManager::ResumeQueue()
+{
+    m_QueueHeld = false;
 }
 
 std::vector<std::string> ResourcesManager::WaitingPaths()
@@ -350,6 +347,7 @@ void ResourcesManager::UseAssetStore(Platform::AssetStore* store)
     m_WaitLoadList.clear();
     m_LoadingRequests.clear();
     m_SpriteCache.clear();
+    m_QueueHeld = false;
     State().Store = store;
 }
 

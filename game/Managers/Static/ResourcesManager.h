@@ -4,7 +4,7 @@
 // pictures load in the background, at most c_MaxLoadCount at a time in announcement order, and
 // are collected once per frame on the bridge's UpdateEvent. GetSprite answers from the cache, or
 // loads at once a picture whose turn has not come. Pictures wanted first (PreloadSpritesFirst, a
-// restored stage's) all start at once and hold the queue until they are in.
+// restored stage's) all start at once and hold the queue until ResumeQueue().
 //
 // A picture that is missing or cannot be decoded is cached as a miss: one warning
 // "加载 <path> 失败", and none from then on until ClearCache(). Paths are exact, case-sensitive
@@ -63,8 +63,6 @@ public:
 
         /// The resource path exactly as announced.
         std::string Path;
-        /// Started by PreloadSpritesFirst: holds the queue while in flight.
-        bool First = false;
         /// The background load: the picture, or a background's reduced picture; empty until StartLoad().
         std::variant<Platform::AssetRequest<Platform::Texture2D>, Platform::AssetRequest<Platform::ReducedPicture>>
             Request;
@@ -83,9 +81,11 @@ public:
     /// empties the cache and unloads the package's assets nothing uses any more.
     static void ClearCache();
     /// Starts the background loads of `paths` at once, ahead of every other load and past
-    /// c_MaxLoadCount (paths cached are skipped; waiting ones leave the wait list). Until all of
-    /// them are in, and in the frame that collects the last, no waiting picture starts loading.
+    /// c_MaxLoadCount (paths cached or in flight are skipped; waiting ones leave the wait list),
+    /// and holds the queue: no waiting picture starts loading until ResumeQueue().
     static void PreloadSpritesFirst(const std::vector<std::string>& paths);
+    /// Lets the queue go on from the next frame (ClearCache() does too).
+    static void ResumeQueue();
 
     /// The paths waiting for a background load, in order (tests and diagnostics).
     static std::vector<std::string> WaitingPaths();
@@ -108,7 +108,6 @@ private:
                                                          std::shared_ptr<Platform::Sprite> sprite);
     static std::shared_ptr<Platform::Sprite> LoadAtOnce(const std::string& path);
     static void StartInFlight(LoadRequest request, Platform::LoadOrder order);
-    static bool HasFirstLoadsInFlight();
     static bool IsAnnounced(const std::string& path);
     static std::vector<LoadRequest>::iterator FindRequest(std::vector<LoadRequest>& requests, const std::string& path);
     static Platform::AssetStore& Package();
@@ -116,6 +115,7 @@ private:
     static std::unordered_map<std::string, std::shared_ptr<Platform::Sprite>> m_SpriteCache;
     static std::vector<LoadRequest> m_WaitLoadList;
     static std::vector<LoadRequest> m_LoadingRequests;
+    static bool m_QueueHeld;
 };
 
 }  // namespace Oskelt

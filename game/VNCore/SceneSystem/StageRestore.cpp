@@ -75,12 +75,16 @@ void StageRestore::Show()
     m_Paths.clear();
     if (m_Outputs != nullptr && m_Outputs->OutputsHidden())
         m_Outputs->SetOutputsHidden(false);
+    // The rest of the script's pictures load from the next frame: this one is drawn first.
+    ResourcesManager::ResumeQueue();
     if (auto action = std::exchange(m_ShownAction, nullptr))
         action();
 }
 
 void StageRestore::Cancel()
 {
+    if (m_Waiting)
+        ResourcesManager::ResumeQueue();
     m_Waiting = false;
     m_Woken = false;
     m_Paths.clear();

@@ -5,7 +5,8 @@
 // hidden (and its scenes, which nobody sees meanwhile, do no per-frame work). Once every one is
 // in (a picture missing from the package is a cached miss, so it is in too) the scenes wake with
 // their pictures while the outputs stay hidden for that frame: objects made during the replay
-// start only in the next frame, and that frame, drawn whole, is the first one shown. A queue that
+// start only in the next frame, and that frame, drawn whole, is the first one shown; the rest of
+// the script's pictures wait in the cache's queue until then. A queue that
 // makes no progress holds the stage at most c_MaxHoldSeconds: the pictures still missing then
 // load at once.
 

@@ -169,7 +169,7 @@ TEST_F(Resources, GetSpriteOfAPathInFlightAnswersWithThatLoadAndKeepsItsAnswer)
     EXPECT_EQ(Uploads(3), 1);
 }
 
-TEST_F(Resources, PathsWantedFirstStartAtOnceAndHoldTheQueueThroughTheFrameThatTakesTheLast)
+TEST_F(Resources, PathsWantedFirstStartAtOnceAndHoldTheQueueUntilItResumes)
 {
     for (const char* path : {"Image/a", "Image/b", "Image/c", "Image/d", "Image/v", "Image/w", "Image/x", "Image/y"})
         AddPicture(path, 2);
@@ -185,19 +185,19 @@ TEST_F(Resources, PathsWantedFirstStartAtOnceAndHoldTheQueueThroughTheFrameThatT
     ResourcesManager::PreloadSpritesFirst({"Image/v"});  // in flight: not started again
     EXPECT_EQ(ResourcesManager::LoadingPaths().size(), 5u);
 
-    // Nothing else starts while they load, nor in the frame that takes the last of them.
-    const Paths first = {"Image/c", "Image/v", "Image/w", "Image/x", "Image/y"};
-    const auto allIn = [&first] {
-        return std::all_of(first.begin(), first.end(), [](const std::string& path) { return ResourcesManager::IsCached(path); });
-    };
+    // They come in; nothing else starts, even once they are all in, until the queue resumes.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!allIn()) {
+    while (!ResourcesManager::LoadingPaths().empty()) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Frame();
-        ASSERT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/a", "Image/b"}));
     }
-    Frame();  // the queue goes on
+    Frame();
+    EXPECT_EQ(ResourcesManager::WaitingPaths(), (Paths{"Image/a", "Image/b"}));
+    for (const char* path : {"Image/c", "Image/v", "Image/w", "Image/x", "Image/y"})
+        EXPECT_TRUE(ResourcesManager::IsCached(path)) << path;
+    ResourcesManager::ResumeQueue();
+    Frame();
     EXPECT_TRUE(ResourcesManager::WaitingPaths().empty());
     FramesUntilIdle();
     EXPECT_TRUE(ResourcesManager::IsCached("Image/a"));

@@ -181,12 +181,17 @@ TEST_F(LoadReplayPicturesTest, ALoadDecodesAndDrawsNothingThenShowsWhatPlayShowe
     EXPECT_TRUE(Stage->Scenes().IsRestoring());
     EXPECT_FALSE(OutputShows());
 
+    // The rest of the script's pictures wait until the restored stage has been shown.
+    const Paths rest = ResourcesManager::WaitingPaths();
     const float waited = FramesUntilRestored([&] {
         if (OutputShows())
             EXPECT_EQ(Shown(), played);  // the first frame that shows the stage shows all of it
+        EXPECT_EQ(ResourcesManager::WaitingPaths(), rest);
     });
     EXPECT_LT(waited, StageRestore::c_MaxHoldSeconds);
     EXPECT_TRUE(OutputShows());
+    Core.RunFrame(0.001);
+    EXPECT_LT(ResourcesManager::WaitingPaths().size(), rest.size());
     EXPECT_EQ(Shown(), played);
     EXPECT_TRUE(Stage->Pictures.MainThreadDecodes().empty());
 }
