@@ -2,6 +2,7 @@
 
 #include "game/Managers/Static/ResourcesManager.h"
 #include "game/UI/Common/MenuBuilder.h"
+#include "game/UI/Common/ScreenPicture.h"
 #include "game/UI/Common/UiFactory.h"
 #include "game/UI/Scene/TitleScene/TitleButton.h"
 #include "game/UI/Scene/TitleScene/TitleManager.h"
@@ -65,7 +66,8 @@ void BuildTitleScene()
     RectTransform* backRect = UiFactory::Stretch("Background", c);
     auto* back = backRect->GetGameObject().AddComponent<Image>();
     back->SetColor(Rgb(30, 24, 58));
-    if (auto picture = UiFactory::Picture("UI/Title/Background")) {
+    // Kept out of the sprite cache, at the screen's size: the title is its only user.
+    if (auto picture = LoadScreenFillingPicture("UI/Title/Background")) {
         back->SetSprite(picture);
         back->SetColor(Rgb(255, 255, 255));
     }
