@@ -9,6 +9,7 @@
 #include "game/Utils/ButtonEx.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Audio/AudioClip.h"
+#include "platform/Audio/AudioClipAssets.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Log.h"
 #include "platform/Core/World.h"
@@ -125,7 +126,8 @@ void BuildTitleScene()
     title->copyrightText = UiFactory::Label("Copyright", c, {0, -620}, {1400, 60}, "© 2026 Oskelt 制作组　保留所有权利", 30,
                                             Rgb(200, 196, 230));
     try {
-        title->m_BackGroundMusic = AssetStore::Shared().Load<AudioClip>(c_TitleMusic);
+        // Read from its file as it plays instead of decoded whole: megabytes of samples otherwise.
+        title->m_BackGroundMusic = AudioClipAssets::LoadStreamed(AssetStore::Shared(), c_TitleMusic);
     } catch (const std::exception& error) {
         Log::Warning(std::string("加载 ") + c_TitleMusic + " 失败: " + error.what());
     }
