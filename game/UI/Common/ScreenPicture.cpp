@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 
+#include "game/UI/Common/UiFactory.h"
 #include "platform/App/Application.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Core/Log.h"
@@ -50,13 +51,15 @@ glm::ivec2 LargestScreenSize()
     return glm::max(application.ScreenSize(), application.Resolution());
 }
 
-std::shared_ptr<Platform::Sprite> LoadScreenFillingPicture(const std::string& path)
+std::shared_ptr<Platform::Sprite> LoadPictureForScreen(const std::string& path, glm::vec2 shownSize)
 {
     try {
         const std::optional<std::vector<uint8_t>> bytes =
             Platform::AssetStore::Shared().LoadBytes(Platform::AssetKind::Picture, path);
         if (bytes) {
-            const float scale = ScreenFillingScale(PngSize(*bytes), LargestScreenSize());
+            // The canvas scales by a mean of the two sides' ratios; the larger ratio is never too small.
+            const glm::vec2 screen = glm::vec2(LargestScreenSize()) * shownSize / UiFactory::c_ReferenceSize;
+            const float scale = ScreenFillingScale(PngSize(*bytes), glm::ivec2(glm::ceil(screen)));
             const Platform::DecodedPicture picture = Platform::DecodePackagePicture(*bytes, scale);
             auto texture = Platform::Texture2D::FromPremultiplied(picture.Size.x, picture.Size.y, picture.Pixels);
             const float pixelsPerUnit = 100.0f * static_cast<float>(picture.Size.x) / static_cast<float>(picture.SourceSize.x);

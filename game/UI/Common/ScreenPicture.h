@@ -1,8 +1,8 @@
 #pragma once
-// Pictures stretched over the whole screen (the title's backdrop), kept at no more pixels than the
-// largest screen they can be shown on: reduced while decoded, by the area filter, when the picture
-// is larger than the desktop and the window. Drawn 1:1 there, they look as the full picture
-// minified on the GPU would, and cost a fraction of its memory (8 MB instead of 13 at 1920 x 1080).
+// Pictures of the UI kept at no more pixels than the largest screen shows of them: reduced while
+// decoded, by the area filter, when the canvas is drawn smaller than its reference size on the
+// desktop and the window alike. Drawn 1:1 there, they look as the full picture minified on the GPU
+// would, and cost a fraction of its memory (the title's backdrop: 8 MB instead of 13 at 1920 x 1080).
 
 #include <memory>
 #include <string>
@@ -23,9 +23,10 @@ float ScreenFillingScale(glm::ivec2 pictureSize, glm::ivec2 screenSize);
 /// side; empty without an application.
 glm::ivec2 LargestScreenSize();
 
-/// The picture at `path` of the application package, loaded now at ScreenFillingScale for
-/// LargestScreenSize(), measuring as many world units as the full picture; null, with the
-/// warning "加载 <path> 失败", when it is missing or cannot be decoded.
-std::shared_ptr<Platform::Sprite> LoadScreenFillingPicture(const std::string& path);
+/// The picture at `path` of the application package, shown over `shownSize` canvas units (the
+/// whole reference canvas: a backdrop), loaded now at ScreenFillingScale for the pixels those units
+/// cover on LargestScreenSize(), measuring as many world units as the full picture; null, with
+/// the warning "加载 <path> 失败", when it is missing or cannot be decoded.
+std::shared_ptr<Platform::Sprite> LoadPictureForScreen(const std::string& path, glm::vec2 shownSize);
 
 }  // namespace Oskelt

@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* c_BannerPaths[] = {"UI/Title/Banner1", "UI/Title/Banner2", "UI/Title/Banner3"};
 constexpr const char* c_TitleMusic = "BGM/慢日常";
+constexpr glm::vec2 c_BannerSize{800, 450};
 
 TitleButton* BuildEntry(Transform* parent, int index)
 {
@@ -67,8 +68,8 @@ void BuildTitleScene()
     RectTransform* backRect = UiFactory::Stretch("Background", c);
     auto* back = backRect->GetGameObject().AddComponent<Image>();
     back->SetColor(Rgb(30, 24, 58));
-    // Kept out of the sprite cache, at the screen's size: the title is its only user.
-    if (auto picture = LoadScreenFillingPicture("UI/Title/Background")) {
+    // The title's own pictures are kept out of the sprite cache, at the size the screen shows them.
+    if (auto picture = LoadPictureForScreen("UI/Title/Background", UiFactory::c_ReferenceSize)) {
         back->SetSprite(picture);
         back->SetColor(Rgb(255, 255, 255));
     }
@@ -91,9 +92,9 @@ void BuildTitleScene()
     for (int i = 0; i < 6; ++i)
         *slots[i] = BuildEntry(entries, i);
 
-    RectTransform* banner = UiFactory::Rect("Banner", c, {760, -250}, {800, 450});
-    Image* backward = UiFactory::Decoration("BannerBackward", banner, {0, 0}, {800, 450}, Rgb(255, 255, 255, 0));
-    Image* forward = UiFactory::Panel("BannerForward", banner, {0, 0}, {800, 450}, Rgb(255, 255, 255));
+    RectTransform* banner = UiFactory::Rect("Banner", c, {760, -250}, c_BannerSize);
+    Image* backward = UiFactory::Decoration("BannerBackward", banner, {0, 0}, c_BannerSize, Rgb(255, 255, 255, 0));
+    Image* forward = UiFactory::Panel("BannerForward", banner, {0, 0}, c_BannerSize, Rgb(255, 255, 255));
     auto* bannerButton = forward->GetGameObject().AddComponent<ButtonEx>();
     bannerButton->SetTargetGraphic(forward);
     title->bannerTransform = banner;
@@ -101,7 +102,7 @@ void BuildTitleScene()
     title->bannerImageForward = forward;
     title->bannerImageBackward = backward;
     for (const char* path : c_BannerPaths)
-        if (auto picture = UiFactory::Picture(path))
+        if (auto picture = LoadPictureForScreen(path, c_BannerSize))
             title->bannerTextures.push_back(picture);
     if (!title->bannerTextures.empty())
         forward->SetSprite(title->bannerTextures[0]);
