@@ -24,4 +24,10 @@ void AudioClipAssets::RegisterLoaders(AssetStore& store)
         [](DecodedAudio& decoded) { return decoded.Clip; });
 }
 
+std::shared_ptr<AudioClip> AudioClipAssets::LoadStreamed(const AssetStore& store, std::string_view path)
+{
+    const auto file = store.Resolve(AssetKind::Audio, path);
+    return file ? AudioClip::OpenStreamed(*file) : nullptr;
+}
+
 }  // namespace Platform

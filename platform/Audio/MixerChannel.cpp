@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/Audio/AudioClip.h"
 #include "platform/Audio/AudioDevice.h"
@@ -57,7 +58,43 @@ void ApplyGain(int, void* stream, int length, void* data)
 
 bool DeviceOpen() { return AudioDevice::Get().IsOpen(); }
 
+// What a streamed clip's channel plays: one mixing pass of silence, looping, which the stream's
+// effect overwrites with the sound.
+Mix_Chunk* SilentChunk()
+{
+    static std::vector<uint8_t>* silence = new std::vector<uint8_t>(4096, 0);
+    static Mix_Chunk* chunk = Mix_QuickLoad_RAW(silence->data(), static_cast<Uint32>(silence->size()));
+    return chunk;
+}
+
 }  // namespace
+
+// A streamed clip's playing position, shared with the mixer thread while the channel plays it.
+struct StreamPlayback {
+    std::unique_ptr<WavStream> Stream;
+    bool Loop = false;
+    std::atomic<bool> Ended{false};
+};
+
+namespace {
+
+// Runs on the mixer thread before the gain: the next samples of the stream, silence once it ended.
+void FillFromStream(int, void* stream, int length, void* data)
+{
+    auto& streaming = *static_cast<StreamPlayback*>(data);
+    auto* bytes = static_cast<uint8_t*>(stream);
+    size_t written = 0;
+    if (!streaming.Ended.load(std::memory_order_relaxed))
+        written = streaming.Stream->Read(bytes, static_cast<size_t>(length), streaming.Loop);
+    if (written < static_cast<size_t>(length)) {
+        std::memset(bytes + written, 0, static_cast<size_t>(length) - written);
+        streaming.Ended.store(true, std::memory_order_relaxed);
+    }
+}
+
+}  // namespace
+
+MixerChannel::MixerChannel() = default;
 
 MixerChannel::~MixerChannel()
 {
@@ -77,16 +114,32 @@ void MixerChannel::Play(const std::shared_ptr<AudioClip>& clip, bool loop, float
     if (m_Channel < 0)
         return;
 
+    Mix_Chunk* chunk = clip->NativeChunk();
+    if (clip->IsStreamed()) {
+        m_Streaming = std::make_unique<StreamPlayback>();
+        m_Streaming->Stream = clip->OpenStream();
+        m_Streaming->Loop = loop;
+        if (!m_Streaming->Stream) {
+            m_Streaming.reset();
+            Log::Warning("A streamed sound could not be started: its file no longer opens");
+            return;
+        }
+        chunk = SilentChunk();
+    }
+
     ChannelState& state = StateOf(m_Channel);
     state.MixedBytes.store(0, std::memory_order_relaxed);
     state.Gain.store(std::max(gain, 0.0f), std::memory_order_relaxed);
-    // The channel is halted, so nothing mixes it while its effect is set up.
+    // The channel is halted, so nothing mixes it while its effects are set up; they run in this order.
     Mix_UnregisterAllEffects(m_Channel);
+    if (m_Streaming)
+        Mix_RegisterEffect(m_Channel, FillFromStream, nullptr, m_Streaming.get());
     Mix_RegisterEffect(m_Channel, ApplyGain, nullptr, &state);
     Mix_Resume(m_Channel);
     Mix_Volume(m_Channel, MIX_MAX_VOLUME);
-    if (Mix_PlayChannel(m_Channel, clip->NativeChunk(), loop ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(m_Channel, chunk, loop || m_Streaming ? -1 : 0) < 0) {
         Mix_UnregisterAllEffects(m_Channel);
+        m_Streaming.reset();
         Log::Warning(std::string("A sound could not be started: ") + Mix_GetError());
         return;
     }
@@ -100,6 +153,8 @@ void MixerChannel::Stop()
         Mix_HaltChannel(m_Channel);
         Mix_UnregisterAllEffects(m_Channel);
     }
+    // Halted under the mixer's lock: its thread no longer reads the stream.
+    m_Streaming.reset();
     m_Clip.reset();
 }
 
@@ -122,7 +177,8 @@ void MixerChannel::Resume()
 
 bool MixerChannel::IsPlaying() const
 {
-    return m_Clip && m_Channel >= 0 && DeviceOpen() && Mix_Playing(m_Channel) != 0;
+    return m_Clip && m_Channel >= 0 && DeviceOpen() && Mix_Playing(m_Channel) != 0 &&
+           !(m_Streaming && m_Streaming->Ended.load(std::memory_order_relaxed));
 }
 
 void MixerChannel::SetGain(float gain)

@@ -1,17 +1,20 @@
 #pragma once
 // One mixer channel, reserved for one player from its first sound until the player goes: it
 // plays a clip once or looping, at a linear gain applied sample by sample (smooth fades, no
-// volume steps), and counts what it has mixed so the player knows its position. Main thread only.
+// volume steps), and counts what it has mixed so the player knows its position. A streamed clip
+// is read from its file on the mixer thread as it plays, into a short silent chunk looping on
+// the channel. Main thread only.
 
 #include <memory>
 
 namespace Platform {
 
 class AudioClip;
+struct StreamPlayback;
 
 class MixerChannel {
 public:
-    MixerChannel() = default;
+    MixerChannel();
     /// Halts the sound and returns the channel.
     ~MixerChannel();
     MixerChannel(const MixerChannel&) = delete;
@@ -36,6 +39,7 @@ public:
 private:
     int m_Channel = -1;
     std::shared_ptr<AudioClip> m_Clip;  // the samples must outlive the sound
+    std::unique_ptr<StreamPlayback> m_Streaming;  // a streamed clip's position; the mixer thread reads it while it plays
 };
 
 }  // namespace Platform

@@ -1,5 +1,11 @@
 #include "platform/Text/FontFace.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -11,6 +17,31 @@ constexpr FT_Int32 c_LoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 float FromFixed26(FT_Pos value)
 {
     return static_cast<float>(value) / 64.0f;
+}
+
+// FreeType's reader of a file stream: a count of 0 is a seek (0 when it stays within the file).
+unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count)
+{
+    if (count == 0)
+        return offset <= stream->size ? 0 : 1;
+    const int fd = static_cast<int>(stream->descriptor.value);
+    unsigned long done = 0;
+    while (done < count) {
+        const ssize_t got = pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += static_cast<unsigned long>(got);
+    }
+    return done;
+}
+
+void CloseStream(FT_Stream stream)
+{
+    if (stream->descriptor.value >= 0)
+        close(static_cast<int>(stream->descriptor.value));
+    stream->descriptor.value = -1;
 }
 
 }  // namespace
@@ -33,11 +64,31 @@ std::unique_ptr<FontFace> FontFace::OpenFile(const std::string& path, int faceIn
 {
     if (path.empty() || faceIndex < 0 || pointSize <= 0)
         return nullptr;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (fd >= 0)
+            close(fd);
+        return nullptr;
+    }
     std::unique_ptr<FontFace> face(new FontFace());
     face->m_Library = FontEngine::Library();
+    // Read, not mapped: a mapped file counts every page the kernel maps around each glyph read,
+    // megabytes of a large CJK font, where reading keeps only the tables FreeType holds.
+    face->m_Stream = std::make_unique<FT_StreamRec>();
+    FT_StreamRec& stream = *face->m_Stream;
+    stream.size = static_cast<unsigned long>(status.st_size);
+    stream.descriptor.value = fd;
+    stream.read = ReadAt;
+    stream.close = CloseStream;
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &stream;
     FT_Face raw = nullptr;
-    if (FT_New_Face(face->m_Library.get(), path.c_str(), faceIndex, &raw) != 0)
+    if (FT_Open_Face(face->m_Library.get(), &arguments, faceIndex, &raw) != 0) {
+        // FreeType has closed the stream already.
         return nullptr;
+    }
     return Finish(std::move(face), raw, pointSize);
 }
 

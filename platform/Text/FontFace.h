@@ -12,6 +12,7 @@
 #include "platform/Text/SdfGenerator.h"
 
 struct FT_FaceRec_;
+struct FT_StreamRec_;
 
 namespace Platform {
 
@@ -49,8 +50,8 @@ public:
     /// The face `faceIndex` of a font file's bytes at `pointSize` pixels per em, or null when the
     /// bytes are no scalable font with a Unicode character map.
     static std::unique_ptr<FontFace> Open(std::vector<uint8_t> bytes, int faceIndex, int pointSize);
-    /// As Open, from the font file at `path`, which FreeType maps and reads as glyphs are asked
-    /// for instead of holding the whole file in memory; null when it cannot be opened.
+    /// As Open, from the font file at `path`, which FreeType reads as glyphs are asked for instead
+    /// of holding the whole file in memory; null when it cannot be opened.
     static std::unique_ptr<FontFace> OpenFile(const std::string& path, int faceIndex, int pointSize);
     ~FontFace();
     FontFace(const FontFace&) = delete;
@@ -72,6 +73,7 @@ private:
     static std::unique_ptr<FontFace> Finish(std::unique_ptr<FontFace> face, FT_FaceRec_* raw, int pointSize);
 
     std::vector<uint8_t> m_Bytes;  // FreeType reads the file from here for the face's whole life (empty when opened by path)
+    std::unique_ptr<FT_StreamRec_> m_Stream;  // the open file FreeType reads when opened by path; outlives the face
     FontEngine::LibraryHandle m_Library;
     FT_FaceRec_* m_Face = nullptr;
     FaceInfo m_Info;

@@ -2,12 +2,14 @@
 
 #include "game/Managers/Static/ResourcesManager.h"
 #include "game/UI/Common/MenuBuilder.h"
+#include "game/UI/Common/ScreenPicture.h"
 #include "game/UI/Common/UiFactory.h"
 #include "game/UI/Scene/TitleScene/TitleButton.h"
 #include "game/UI/Scene/TitleScene/TitleManager.h"
 #include "game/Utils/ButtonEx.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Audio/AudioClip.h"
+#include "platform/Audio/AudioClipAssets.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Log.h"
 #include "platform/Core/World.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr const char* c_BannerPaths[] = {"UI/Title/Banner1", "UI/Title/Banner2", "UI/Title/Banner3"};
 constexpr const char* c_TitleMusic = "BGM/慢日常";
+constexpr glm::vec2 c_BannerSize{800, 450};
 
 TitleButton* BuildEntry(Transform* parent, int index)
 {
@@ -65,7 +68,8 @@ void BuildTitleScene()
     RectTransform* backRect = UiFactory::Stretch("Background", c);
     auto* back = backRect->GetGameObject().AddComponent<Image>();
     back->SetColor(Rgb(30, 24, 58));
-    if (auto picture = UiFactory::Picture("UI/Title/Background")) {
+    // The title's own pictures are kept out of the sprite cache, at the size the screen shows them.
+    if (auto picture = LoadPictureForScreen("UI/Title/Background", UiFactory::c_ReferenceSize)) {
         back->SetSprite(picture);
         back->SetColor(Rgb(255, 255, 255));
     }
@@ -88,9 +92,9 @@ void BuildTitleScene()
     for (int i = 0; i < 6; ++i)
         *slots[i] = BuildEntry(entries, i);
 
-    RectTransform* banner = UiFactory::Rect("Banner", c, {760, -250}, {800, 450});
-    Image* backward = UiFactory::Decoration("BannerBackward", banner, {0, 0}, {800, 450}, Rgb(255, 255, 255, 0));
-    Image* forward = UiFactory::Panel("BannerForward", banner, {0, 0}, {800, 450}, Rgb(255, 255, 255));
+    RectTransform* banner = UiFactory::Rect("Banner", c, {760, -250}, c_BannerSize);
+    Image* backward = UiFactory::Decoration("BannerBackward", banner, {0, 0}, c_BannerSize, Rgb(255, 255, 255, 0));
+    Image* forward = UiFactory::Panel("BannerForward", banner, {0, 0}, c_BannerSize, Rgb(255, 255, 255));
     auto* bannerButton = forward->GetGameObject().AddComponent<ButtonEx>();
     bannerButton->SetTargetGraphic(forward);
     title->bannerTransform = banner;
@@ -98,7 +102,7 @@ void BuildTitleScene()
     title->bannerImageForward = forward;
     title->bannerImageBackward = backward;
     for (const char* path : c_BannerPaths)
-        if (auto picture = UiFactory::Picture(path))
+        if (auto picture = LoadPictureForScreen(path, c_BannerSize))
             title->bannerTextures.push_back(picture);
     if (!title->bannerTextures.empty())
         forward->SetSprite(title->bannerTextures[0]);
@@ -123,7 +127,8 @@ void BuildTitleScene()
     title->copyrightText = UiFactory::Label("Copyright", c, {0, -620}, {1400, 60}, "© 2026 Oskelt 制作组　保留所有权利", 30,
                                             Rgb(200, 196, 230));
     try {
-        title->m_BackGroundMusic = AssetStore::Shared().Load<AudioClip>(c_TitleMusic);
+        // Read from its file as it plays instead of decoded whole: megabytes of samples otherwise.
+        title->m_BackGroundMusic = AudioClipAssets::LoadStreamed(AssetStore::Shared(), c_TitleMusic);
     } catch (const std::exception& error) {
         Log::Warning(std::string("加载 ") + c_TitleMusic + " 失败: " + error.what());
     }
