@@ -1,6 +1,7 @@
 #include "platform/Render/PictureReducer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -106,38 +107,157 @@ void ReduceAcross(const uint8_t* source, const int* first, const float* weights,
     }
 }
 
-// A scale of exactly c_Outputs / c_Sources across repeats the same taps every c_Sources source
-// pixels, so they are known here: each source pixel is read once, and no index or weight is looked up.
-template <int c_Outputs, int c_Sources>
-struct Pattern {
-    static constexpr int First(int output) { return output * c_Sources / c_Outputs; }
-    static constexpr int Last(int output) { return ((output + 1) * c_Sources + c_Outputs - 1) / c_Outputs - 1; }
-    // The share of output pixel `output` that source pixel `source` covers.
-    static constexpr float Weight(int output, int source)
-    {
-        const int covered = std::min((output + 1) * c_Sources, (source + 1) * c_Outputs) -
-                            std::max(output * c_Sources, source * c_Outputs);
-        return static_cast<float>(covered) / c_Sources;
-    }
+// The scale of 0.6 exactly, on both sides: every 5 source pixels make 3 output pixels by weights
+// of whole fifths (3 2 | 1 3 1 | 2 3), across and down alike. The sums are then whole 25ths of a
+// byte, at most 255 × 25, so they are summed in 16 bits, two pixels to a vector, and the mean
+// comes out exact, rounded half up as the float path rounds it.
+namespace Fifths {
 
-    template <class Sink>
-    static void ReduceAcross(const uint8_t* source, int outputs, Sink sink)
-    {
-        for (int period = 0; period < outputs / c_Outputs; ++period, source += c_Sources * 4) {
-            Pixel pixels[c_Sources];
-#pragma GCC unroll 16
-            for (int k = 0; k < c_Sources; ++k)
-                pixels[k] = LoadBytes(source + k * 4);
-#pragma GCC unroll 16
-            for (int output = 0; output < c_Outputs; ++output) {
-                Pixel sum = pixels[First(output)] * Weight(output, First(output));
-                for (int k = First(output) + 1; k <= Last(output); ++k)
-                    sum += pixels[k] * Weight(output, k);
-                sink(static_cast<size_t>(period * c_Outputs + output), sum);
+using Shorts = uint16_t __attribute__((vector_size(16)));  // two pixels, a channel in 16 bits
+using Bytes = uint8_t __attribute__((vector_size(16)));
+
+constexpr int c_Weights[3][5] = {{3, 2, 0, 0, 0}, {0, 1, 3, 1, 0}, {0, 0, 0, 2, 3}};
+constexpr int c_GroupPixels = 10;  // two patterns, so that the 6 outputs fill 3 vectors
+constexpr int c_GroupOutputs = 6;
+
+// The first or last 8 bytes (two pixels) widened to 16 bits, each byte interleaved with a zero.
+Shorts Widen(Bytes interleaved)
+{
+    Shorts shorts;
+    std::memcpy(&shorts, &interleaved, sizeof shorts);
+    return shorts;
+}
+
+Shorts Low(Bytes bytes)
+{
+    constexpr Bytes zero = {};
+    if constexpr (std::endian::native == std::endian::little)
+        return Widen(__builtin_shufflevector(bytes, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+    else
+        return Widen(__builtin_shufflevector(bytes, zero, 16, 0, 17, 1, 18, 2, 19, 3, 20, 4, 21, 5, 22, 6, 23, 7));
+}
+
+Shorts High(Bytes bytes)
+{
+    constexpr Bytes zero = {};
+    if constexpr (std::endian::native == std::endian::little)
+        return Widen(__builtin_shufflevector(bytes, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+    else
+        return Widen(__builtin_shufflevector(bytes, zero, 24, 8, 25, 9, 26, 10, 27, 11, 28, 12, 29, 13, 30, 14, 31, 15));
+}
+
+// The first pixels of a and b, or the second ones.
+Shorts Firsts(Shorts a, Shorts b) { return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11); }
+Shorts Seconds(Shorts a, Shorts b) { return __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15); }
+
+// Whole 25ths to the nearest byte: (sum + 12) / 25 as (sum + 12) × 5243 >> 17, exact for every sum.
+constexpr uint32_t c_Magic = 5243;
+constexpr bool MagicDividesExactly()
+{
+    for (uint32_t sum = 0; sum <= 255 * 25; ++sum)
+        if (((sum + 12) * c_Magic) >> 17 != (sum + 12) / 25)
+            return false;
+    return true;
+}
+static_assert(MagicDividesExactly());
+
+Shorts Mean(Shorts sum)
+{
+    sum += 12;
+#if defined(__SSE2__)
+    return reinterpret_cast<Shorts>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(sum), _mm_set1_epi16(c_Magic))) >> 1;
+#else
+    using Words = uint32_t __attribute__((vector_size(32)));
+    return __builtin_convertvector((__builtin_convertvector(sum, Words) * c_Magic) >> 17, Shorts);
+#endif
+}
+
+// Four pixels of whole bytes, held in 16 bits, packed to bytes.
+Bytes Pack(Shorts a, Shorts b)
+{
+#if defined(__SSE2__)
+    return reinterpret_cast<Bytes>(_mm_packus_epi16(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b)));
+#else
+    return __builtin_convertvector(__builtin_shufflevector(a, b, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15), Bytes);
+#endif
+}
+
+struct Across {
+    Shorts Pairs[3];  // outputs 0 1, 2 3, 4 5
+};
+
+// Ten source pixels reduced across, in fifths.
+Across ReduceAcross(const uint8_t* source)
+{
+    using Longs = uint64_t __attribute__((vector_size(16)));
+    Bytes first, second;
+    uint64_t last;
+    std::memcpy(&first, source, 16);
+    std::memcpy(&second, source + 16, 16);
+    std::memcpy(&last, source + 32, 8);
+    const Bytes third = reinterpret_cast<Bytes>(Longs{last, 0});
+    const Shorts p01 = Low(first), p23 = High(first), p45 = Low(second), p67 = High(second), p89 = Low(third);
+    constexpr Shorts firstOnly = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0};
+    constexpr Shorts one = {1, 1, 1, 1, 1, 1, 1, 1}, three = one * 3;
+    constexpr Shorts twoOne = {2, 2, 2, 2, 1, 1, 1, 1}, oneTwo = {1, 1, 1, 1, 2, 2, 2, 2};
+    constexpr Shorts twoThree = {2, 2, 2, 2, 3, 3, 3, 3}, threeTwo = {3, 3, 3, 3, 2, 2, 2, 2};
+    // 3 p0 + 2 p1 | p1 + 3 p2 + p3,  2 p3 + 3 p4 | 3 p5 + 2 p6,  p6 + 3 p7 + p8 | 2 p8 + 3 p9
+    return {{Firsts(p01, p23) * three + Seconds(p01, p01) * twoOne + (p23 & ~firstOnly),
+             Seconds(p23, p45) * twoThree + Firsts(p45, p67) * threeTwo,
+             Firsts(p67, p89) * oneTwo + Seconds(p67, p89) * three + (p89 & firstOnly)}};
+}
+
+// One group of ten source pixels into the output row being summed, as Down does it for floats.
+template <bool c_Starts, Finish c_Finish>
+void Down(const uint8_t* source, uint16_t* sums, uint8_t* out, uint16_t weight, uint16_t nextWeight)
+{
+    const Across across = ReduceAcross(source);
+    Shorts means[3];
+    for (int i = 0; i < 3; ++i) {
+        Shorts sum = across.Pairs[i] * weight;
+        if constexpr (!c_Starts) {
+            Shorts before;
+            std::memcpy(&before, sums + i * 8, sizeof before);
+            sum += before;
+        }
+        if constexpr (c_Finish == Finish::No) {
+            std::memcpy(sums + i * 8, &sum, sizeof sum);
+        } else {
+            means[i] = Mean(sum);
+            if constexpr (c_Finish == Finish::WriteAndStartNext) {
+                const Shorts next = across.Pairs[i] * nextWeight;
+                std::memcpy(sums + i * 8, &next, sizeof next);
             }
         }
     }
-};
+    if constexpr (c_Finish != Finish::No) {
+        const Bytes first = Pack(means[0], means[1]), last = Pack(means[2], means[2]);
+        std::memcpy(out, &first, 16);
+        std::memcpy(out + 16, &last, 8);
+    }
+}
+
+template <bool c_Starts, Finish c_Finish>
+void DownRow(std::span<const uint8_t> source, uint16_t* sums, std::span<uint8_t> out, uint16_t weight, uint16_t nextWeight)
+{
+    const size_t groups = source.size() / (c_GroupPixels * 4);
+    for (size_t group = 0; group < groups; ++group)
+        Down<c_Starts, c_Finish>(source.data() + group * c_GroupPixels * 4, sums + group * c_GroupOutputs * 4,
+                                 out.data() + group * c_GroupOutputs * 4, weight, nextWeight);
+    // A row of an odd number of patterns ends in half a group, done on copies padded with zeros.
+    const size_t done = groups * c_GroupPixels * 4;
+    if (done == source.size())
+        return;
+    uint8_t pixels[c_GroupPixels * 4] = {};
+    uint8_t written[c_GroupOutputs * 4];
+    std::memcpy(pixels, source.data() + done, source.size() - done);
+    Down<c_Starts, c_Finish>(pixels, sums + groups * c_GroupOutputs * 4, written, weight, nextWeight);
+    const size_t outDone = groups * c_GroupOutputs * 4;
+    if constexpr (c_Finish != Finish::No)
+        std::memcpy(out.data() + outDone, written, out.size() - outDone);
+}
+
+}  // namespace Fifths
 
 }  // namespace
 
@@ -168,7 +288,13 @@ PictureReducer::PictureReducer(glm::ivec2 from, glm::ivec2 to, std::span<uint8_t
     for (int row = to.y - 1; row >= 0; --row)
         for (int source = m_Rows.First[static_cast<size_t>(row)]; source <= m_Rows.Last[static_cast<size_t>(row)]; ++source)
             m_RowOutputs[static_cast<size_t>(source)] = row;
-    m_Sums.assign(static_cast<size_t>(to.x) * 4, 0.0f);
+    m_Fifths = from.x % 5 == 0 && from.y % 5 == 0 && to.x * 5 == from.x * 3 && to.y * 5 == from.y * 3;
+    if (m_Fifths) {
+        const size_t groups = (static_cast<size_t>(from.x) + Fifths::c_GroupPixels - 1) / Fifths::c_GroupPixels;
+        m_FifthSums.assign(groups * Fifths::c_GroupOutputs * 4, 0);
+    } else {
+        m_Sums.assign(static_cast<size_t>(to.x) * 4, 0.0f);
+    }
 }
 
 PictureReducer::Taps PictureReducer::MakeTaps(int from, int to)
@@ -218,10 +344,28 @@ void PictureReducer::AddRow(std::span<const uint8_t> rgba)
     // Output rows go bottom row first.
     uint8_t* out = m_Out.data() + (static_cast<size_t>(m_To.y) - 1 - output) * static_cast<size_t>(m_To.x) * 4;
 
+    if (m_Fifths) {
+        // The weights in fifths of the pattern this row and output row are in.
+        const auto fifths = [](size_t output, int row) -> uint16_t {
+            const int source = row - static_cast<int>(output / 3) * 5;
+            return source >= 0 && source < 5 ? static_cast<uint16_t>(Fifths::c_Weights[output % 3][source]) : 0;
+        };
+        const uint16_t fifth = fifths(output, row);
+        const uint16_t nextFifth = startsNext ? fifths(output + 1, row) : 0;
+        uint16_t* sums = m_FifthSums.data();
+        const std::span<uint8_t> outRow(out, static_cast<size_t>(m_To.x) * 4);
+        if (!finishes)
+            (starts ? Fifths::DownRow<true, Finish::No> : Fifths::DownRow<false, Finish::No>)(rgba, sums, outRow, fifth, nextFifth);
+        else if (!startsNext)
+            (starts ? Fifths::DownRow<true, Finish::Write> : Fifths::DownRow<false, Finish::Write>)(rgba, sums, outRow, fifth, nextFifth);
+        else
+            (starts ? Fifths::DownRow<true, Finish::WriteAndStartNext> : Fifths::DownRow<false, Finish::WriteAndStartNext>)(
+                rgba, sums, outRow, fifth, nextFifth);
+        return;
+    }
+
     // Across and down in one pass: each pixel of the row reduced across goes straight into its sum.
     const auto across = [&](auto down) {
-        if (m_From.x * 3 == m_To.x * 5)
-            return Pattern<3, 5>::ReduceAcross(rgba.data(), m_To.x, down);
         const int* first = m_Columns.First.data();
         const float* weights = m_Columns.Weights.data();
         switch (m_Columns.Width) {

@@ -37,11 +37,13 @@ private:
     glm::ivec2 m_From;
     glm::ivec2 m_To;
     std::span<uint8_t> m_Out;
-    Taps m_Columns;                 // each First moved back so that Width pixels lie in the row
+    Taps m_Columns;                    // each First moved back so that Width pixels lie in the row
     Taps m_Rows;
-    std::vector<int> m_RowOutputs;  // per source row: the first output row it adds to
-    std::vector<float> m_Sums;      // the output row being summed, RGBA floats
-    int m_NextRow = 0;              // source rows added so far
+    std::vector<int> m_RowOutputs;     // per source row: the first output row it adds to
+    bool m_Fifths = false;             // a scale of exactly 3 / 5, summed in whole 25ths
+    std::vector<float> m_Sums;         // the output row being summed, RGBA floats
+    std::vector<uint16_t> m_FifthSums;  // or in 25ths, padded to whole groups of 6 pixels
+    int m_NextRow = 0;                 // source rows added so far
 };
 
 }  // namespace Platform
