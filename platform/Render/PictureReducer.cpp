@@ -117,6 +117,13 @@ using Shorts = uint16_t __attribute__((vector_size(16)));  // two pixels, a chan
 using Bytes = uint8_t __attribute__((vector_size(16)));
 
 constexpr int c_Weights[3][5] = {{3, 2, 0, 0, 0}, {0, 1, 3, 1, 0}, {0, 0, 0, 2, 3}};
+
+// The weight in fifths of source pixel `source` in output pixel `output`, the same across and down.
+uint16_t Weight(size_t output, int source)
+{
+    const int inPattern = source - static_cast<int>(output / 3) * 5;
+    return inPattern >= 0 && inPattern < 5 ? static_cast<uint16_t>(c_Weights[output % 3][inPattern]) : 0;
+}
 constexpr int c_GroupPixels = 10;  // two patterns, so that the 6 outputs fill 3 vectors
 constexpr int c_GroupOutputs = 6;
 
@@ -288,7 +295,7 @@ PictureReducer::PictureReducer(glm::ivec2 from, glm::ivec2 to, std::span<uint8_t
     for (int row = to.y - 1; row >= 0; --row)
         for (int source = m_Rows.First[static_cast<size_t>(row)]; source <= m_Rows.Last[static_cast<size_t>(row)]; ++source)
             m_RowOutputs[static_cast<size_t>(source)] = row;
-    m_Fifths = from.x % 5 == 0 && from.y % 5 == 0 && to.x * 5 == from.x * 3 && to.y * 5 == from.y * 3;
+    m_Fifths = to.x * 5 == from.x * 3 && to.y * 5 == from.y * 3;
     if (m_Fifths) {
         const size_t groups = (static_cast<size_t>(from.x) + Fifths::c_GroupPixels - 1) / Fifths::c_GroupPixels;
         m_FifthSums.assign(groups * Fifths::c_GroupOutputs * 4, 0);
@@ -345,13 +352,8 @@ void PictureReducer::AddRow(std::span<const uint8_t> rgba)
     uint8_t* out = m_Out.data() + (static_cast<size_t>(m_To.y) - 1 - output) * static_cast<size_t>(m_To.x) * 4;
 
     if (m_Fifths) {
-        // The weights in fifths of the pattern this row and output row are in.
-        const auto fifths = [](size_t output, int row) -> uint16_t {
-            const int source = row - static_cast<int>(output / 3) * 5;
-            return source >= 0 && source < 5 ? static_cast<uint16_t>(Fifths::c_Weights[output % 3][source]) : 0;
-        };
-        const uint16_t fifth = fifths(output, row);
-        const uint16_t nextFifth = startsNext ? fifths(output + 1, row) : 0;
+        const uint16_t fifth = Fifths::Weight(output, row);
+        const uint16_t nextFifth = startsNext ? Fifths::Weight(output + 1, row) : 0;
         uint16_t* sums = m_FifthSums.data();
         const std::span<uint8_t> outRow(out, static_cast<size_t>(m_To.x) * 4);
         if (!finishes)
