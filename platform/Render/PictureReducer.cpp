@@ -277,17 +277,25 @@ PictureReducer::PictureReducer(glm::ivec2 from, glm::ivec2 to, std::span<uint8_t
     if (out.size() != static_cast<size_t>(to.x) * to.y * 4)
         throw std::invalid_argument("The reduced picture needs " + std::to_string(static_cast<size_t>(to.x) * to.y * 4) +
                                     " bytes, not " + std::to_string(out.size()));
-    m_Columns = MakeTaps(from.x, to.x);
-    // The last outputs' taps would run past the row: they start earlier, behind weights of 0.
-    const int width = m_Columns.Width;
-    for (size_t i = 0; i < static_cast<size_t>(to.x); ++i) {
-        const int past = m_Columns.First[i] + width - from.x;
-        if (past <= 0)
-            continue;
-        float* weights = m_Columns.Weights.data() + i * static_cast<size_t>(width);
-        std::copy_backward(weights, weights + width - past, weights + width);
-        std::fill(weights, weights + past, 0.0f);
-        m_Columns.First[i] -= past;
+    // At 0.6 exactly the taps across are known without tables; down, they still plan each row.
+    m_Fifths = to.x * 5 == from.x * 3 && to.y * 5 == from.y * 3;
+    if (m_Fifths) {
+        const size_t groups = (static_cast<size_t>(from.x) + Fifths::c_GroupPixels - 1) / Fifths::c_GroupPixels;
+        m_FifthSums.assign(groups * Fifths::c_GroupOutputs * 4, 0);
+    } else {
+        m_Sums.assign(static_cast<size_t>(to.x) * 4, 0.0f);
+        m_Columns = MakeTaps(from.x, to.x);
+        // The last outputs' taps would run past the row: they start earlier, behind weights of 0.
+        const int width = m_Columns.Width;
+        for (size_t i = 0; i < static_cast<size_t>(to.x); ++i) {
+            const int past = m_Columns.First[i] + width - from.x;
+            if (past <= 0)
+                continue;
+            float* weights = m_Columns.Weights.data() + i * static_cast<size_t>(width);
+            std::copy_backward(weights, weights + width - past, weights + width);
+            std::fill(weights, weights + past, 0.0f);
+            m_Columns.First[i] -= past;
+        }
     }
     m_Rows = MakeTaps(from.y, to.y);
     // Source row r adds to the output rows whose taps include it; this is the first of them.
@@ -295,13 +303,6 @@ PictureReducer::PictureReducer(glm::ivec2 from, glm::ivec2 to, std::span<uint8_t
     for (int row = to.y - 1; row >= 0; --row)
         for (int source = m_Rows.First[static_cast<size_t>(row)]; source <= m_Rows.Last[static_cast<size_t>(row)]; ++source)
             m_RowOutputs[static_cast<size_t>(source)] = row;
-    m_Fifths = to.x * 5 == from.x * 3 && to.y * 5 == from.y * 3;
-    if (m_Fifths) {
-        const size_t groups = (static_cast<size_t>(from.x) + Fifths::c_GroupPixels - 1) / Fifths::c_GroupPixels;
-        m_FifthSums.assign(groups * Fifths::c_GroupOutputs * 4, 0);
-    } else {
-        m_Sums.assign(static_cast<size_t>(to.x) * 4, 0.0f);
-    }
 }
 
 PictureReducer::Taps PictureReducer::MakeTaps(int from, int to)

@@ -37,7 +37,8 @@ private:
     glm::ivec2 m_From;
     glm::ivec2 m_To;
     std::span<uint8_t> m_Out;
-    Taps m_Columns;                    // each First moved back so that Width pixels lie in the row
+    Taps m_Columns;                    // each First moved back so that Width pixels lie in the row;
+                                       // none at 0.6 exactly
     Taps m_Rows;
     std::vector<int> m_RowOutputs;     // per source row: the first output row it adds to
     bool m_Fifths = false;             // a scale of exactly 3 / 5, summed in whole 25ths
