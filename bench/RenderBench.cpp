@@ -8,14 +8,22 @@
 //                              list, recorded and submitted on the recording device
 //   Blur/Gl, CrossFade/Gl      one 2400 by 1350 blur (4 medium iterations) and one cross-fade
 //                              of that size on the software renderer
+//   Picture/Decode/60, /100    one generated 3840 by 2160 background decoded at 0.6 (as
+//                              backgrounds are kept) and at full size, on one thread
+//   Picture/Reduce             only the reducer's part of the first: its rows, decoded and
+//                              premultiplied beforehand, reduced to 2304 by 1296
 // GL frames end with a one-pixel read-back, so the time includes the work of the frame.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -37,6 +45,10 @@
 #include "platform/Render/Graphics.h"
 #include "platform/Render/MeshFilter.h"
 #include "platform/Render/MeshRenderer.h"
+#include "platform/Render/PictureDecoding.h"
+#include "platform/Render/PictureReducer.h"
+#include "platform/Render/PngRowReader.h"
+#include "platform/Render/PremultipliedAlpha.h"
 #include "platform/Render/RecordingRenderDevice.h"
 #include "platform/Render/RenderTexturePool.h"
 #include "platform/Render/SortingLayer.h"
@@ -365,8 +377,57 @@ void CrossFadeGl(benchmark::State& state)
                          float progress) { CrossFadeCore::CrossFade(target, now, next, progress); });
 }
 
+// The file of a generated background, empty (and the benchmark skipped) before a build made it.
+std::vector<uint8_t> BackgroundFile(benchmark::State& state)
+{
+    std::ifstream file(std::string(OSKELT_GENERATED_ASSET_DIR) + "/BackGround/客厅/L3-夜晚开灯.png", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.empty())
+        state.SkipWithError("no generated background: build the assets first");
+    return bytes;
+}
+
+void PictureDecode(benchmark::State& state)
+{
+    const std::vector<uint8_t> file = BackgroundFile(state);
+    if (file.empty())
+        return;
+    const float scale = static_cast<float>(state.range(0)) / 100.0f;
+    for (auto _ : state) {
+        DecodedPicture picture = DecodePackagePicture(file, scale);
+        benchmark::DoNotOptimize(picture.Pixels.data());
+    }
+}
+
+void PictureReduce(benchmark::State& state)
+{
+    const std::vector<uint8_t> file = BackgroundFile(state);
+    if (file.empty())
+        return;
+    PngRowReader reader(file, true);
+    const glm::ivec2 from{reader.Width(), reader.Height()};
+    const size_t stride = static_cast<size_t>(from.x) * 4;
+    std::vector<uint8_t> rows(stride * static_cast<size_t>(from.y));
+    for (int y = 0; y < from.y; ++y) {
+        std::span<uint8_t> row(rows.data() + stride * static_cast<size_t>(y), stride);
+        reader.NextRow(row);
+        if (!IsOpaque(row))
+            PremultiplyAlpha(row);
+    }
+    const glm::ivec2 to = ReducedSize(from, 0.6f);
+    std::vector<uint8_t> out(static_cast<size_t>(to.x) * to.y * 4);
+    for (auto _ : state) {
+        PictureReducer reducer(from, to, out);
+        for (int y = 0; y < from.y; ++y)
+            reducer.AddRow(std::span<const uint8_t>(rows.data() + stride * static_cast<size_t>(y), stride));
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(PictureDecode)->Name("Picture/Decode")->Arg(60)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(PictureReduce)->Name("Picture/Reduce")->Unit(benchmark::kMillisecond);
 BENCHMARK(QuadFrameRecording)->Name("QuadFrame/Recording")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BlurGl)->Name("Blur/Gl")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CrossFadeGl)->Name("CrossFade/Gl")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,8 +2,8 @@
 // Shrinks a picture while its rows arrive, with an area filter: each output pixel is the mean of
 // the source area it covers, fractional pixels at its edges weighted by the share they cover. Rows
 // come in top row first, premultiplied RGBA (so colour under transparent pixels never bleeds), and
-// go out bottom row first, as textures hold them. Only two output rows are ever being summed, so
-// a large picture can be reduced without ever being held whole.
+// go out bottom row first, as textures hold them. Only one output row is ever being summed, so a
+// large picture can be reduced without ever being held whole.
 
 #include <cstdint>
 #include <span>
@@ -33,19 +33,18 @@ private:
         std::vector<float> Weights;  // Width per output
     };
     static Taps MakeTaps(int from, int to);
-    void Emit(int row);
 
     glm::ivec2 m_From;
     glm::ivec2 m_To;
     std::span<uint8_t> m_Out;
-    Taps m_Columns;
+    Taps m_Columns;                    // each First moved back so that Width pixels lie in the row;
+                                       // none at 0.6 exactly
     Taps m_Rows;
-    std::vector<int> m_RowOutputs;  // per source row: the first output row it adds to
-    std::vector<float> m_Source;    // the current source row as floats, with Width spare pixels
-    std::vector<float> m_Reduced;   // the current source row, reduced across
-    std::vector<float> m_Sums[2];   // the output rows being summed, by row parity
-    int m_NextRow = 0;              // source rows added so far
-    int m_Emitted = 0;              // output rows written so far
+    std::vector<int> m_RowOutputs;     // per source row: the first output row it adds to
+    bool m_Fifths = false;             // a scale of exactly 3 / 5, summed in whole 25ths
+    std::vector<float> m_Sums;         // the output row being summed, RGBA floats
+    std::vector<uint16_t> m_FifthSums;  // or in 25ths, padded to whole groups of 6 pixels
+    int m_NextRow = 0;                 // source rows added so far
 };
 
 }  // namespace Platform
