@@ -1,7 +1,8 @@
 #pragma once
 // PNG files to pixels and back through libpng: the simplified reader, and a one-pass writer tuned
-// for speed (a save's thumbnail is encoded while the player waits). Pixels are 8-bit with straight
-// alpha, rows bottom-up (the order textures hold them), tightly packed.
+// for speed (a save's thumbnail is encoded while the player waits) or, for the pictures of the
+// application package, for decoding. Pixels are 8-bit with straight alpha, rows bottom-up (the
+// order textures hold them), tightly packed.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What a PNG is written for.
+enum class PngEncoding {
+    Quick,    // written while the player waits: a fast zlib level and the Up filter
+    Package,  // written once, decoded at every load: no row filter, whose undoing costs the
+              // reader a pass a byte at a time, and a fuller zlib level (drawn pictures come out smaller too)
+};
+
 class Png {
 public:
     /// The largest picture decoded, so a damaged or hostile file cannot exhaust memory.
@@ -37,7 +45,8 @@ public:
     static PngImage Decode(std::span<const uint8_t> bytes);
     /// Encodes `height` rows of `width` pixels of `channels` bytes (1 grey, 3 RGB, 4 RGBA), bottom
     /// row first; throws PngError.
-    static std::vector<uint8_t> Encode(int width, int height, int channels, std::span<const uint8_t> pixels);
+    static std::vector<uint8_t> Encode(int width, int height, int channels, std::span<const uint8_t> pixels,
+                                       PngEncoding encoding = PngEncoding::Quick);
 };
 
 }  // namespace Platform

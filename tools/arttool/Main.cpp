@@ -69,7 +69,8 @@ Options ParseArguments(int argc, char** argv)
 
 void WritePng(const fs::path& file, const ArtTool::Canvas& canvas)
 {
-    const std::vector<uint8_t> bytes = Platform::Png::Encode(canvas.Width(), canvas.Height(), 4, canvas.Pixels());
+    const std::vector<uint8_t> bytes = Platform::Png::Encode(canvas.Width(), canvas.Height(), 4, canvas.Pixels(),
+                                                                Platform::PngEncoding::Package);
     fs::create_directories(file.parent_path());
     const fs::path temporary = file.string() + ".tmp";
     {

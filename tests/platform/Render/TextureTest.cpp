@@ -95,30 +95,31 @@ TEST(Png, RoundTripKeepsPixelsAndWritesTheTopRowFirst)
     EXPECT_EQ(std::vector<uint8_t>(topDown.begin(), topDown.begin() + 4), (std::vector<uint8_t>{0, 0, 255, 255}));
 }
 
-TEST(Png, EveryChannelCountRoundTripsAtScreenshotSize)
+TEST(Png, EveryChannelCountRoundTripsAtScreenshotSizeInEitherEncoding)
 {
     // Noisy pixels at a thumbnail's size: the output spans many compressed blocks and buffer growths.
     constexpr int width = 960, height = 540;
     uint32_t seed = 12345;
-    for (const int channels : {1, 3, 4}) {
-        std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * channels);
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            seed = seed * 1664525u + 1013904223u;
-            pixels[i] = static_cast<uint8_t>((i / channels) % width / 4 + (seed >> 28));
+    for (const PngEncoding encoding : {PngEncoding::Quick, PngEncoding::Package})
+        for (const int channels : {1, 3, 4}) {
+            std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * channels);
+            for (size_t i = 0; i < pixels.size(); ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                pixels[i] = static_cast<uint8_t>((i / channels) % width / 4 + (seed >> 28));
+            }
+            const auto bytes = Png::Encode(width, height, channels, pixels, encoding);
+            EXPECT_LT(bytes.size(), pixels.size()) << channels;
+            const PngImage image = Png::Decode(bytes);
+            ASSERT_EQ(image.Width, width);
+            ASSERT_EQ(image.Height, height);
+            for (size_t p = 0; p < static_cast<size_t>(width) * height; p += 997) {
+                const uint8_t* rgba = &image.Pixels[p * 4];
+                const uint8_t* source = &pixels[p * channels];
+                const uint8_t expected[4] = {source[0], channels == 1 ? source[0] : source[1],
+                                             channels == 1 ? source[0] : source[2], channels == 4 ? source[3] : uint8_t(255)};
+                ASSERT_EQ(std::memcmp(rgba, expected, 4), 0) << channels << " channels, pixel " << p;
+            }
         }
-        const auto bytes = Png::Encode(width, height, channels, pixels);
-        EXPECT_LT(bytes.size(), pixels.size()) << channels;
-        const PngImage image = Png::Decode(bytes);
-        ASSERT_EQ(image.Width, width);
-        ASSERT_EQ(image.Height, height);
-        for (size_t p = 0; p < static_cast<size_t>(width) * height; p += 997) {
-            const uint8_t* rgba = &image.Pixels[p * 4];
-            const uint8_t* source = &pixels[p * channels];
-            const uint8_t expected[4] = {source[0], channels == 1 ? source[0] : source[1],
-                                         channels == 1 ? source[0] : source[2], channels == 4 ? source[3] : uint8_t(255)};
-            ASSERT_EQ(std::memcmp(rgba, expected, 4), 0) << channels << " channels, pixel " << p;
-        }
-    }
 }
 
 TEST(Png, DamagedFilesAndBadArgumentsFailWithAMessage)
