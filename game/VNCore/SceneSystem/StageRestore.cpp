@@ -1,6 +1,7 @@
 #include "game/VNCore/SceneSystem/StageRestore.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "game/Managers/Static/ResourcesManager.h"
@@ -15,6 +16,11 @@ namespace {
 float UnscaledNow()
 {
     return Platform::Runtime::Exists() ? Platform::Runtime::Current().Clock().UnscaledTime() : 0.0f;
+}
+
+int64_t FrameNow()
+{
+    return Platform::Runtime::Exists() ? Platform::Runtime::Current().Clock().FrameCount() : 0;
 }
 
 bool AllCached(const std::vector<std::string>& paths)
@@ -33,46 +39,28 @@ void StageRestore::Begin(const std::vector<VNSceneController*>& scenes, OutputMa
     }
     m_Outputs = outputs;
     m_Waiting = true;
-    m_Woken = false;
+    m_BeginFrame = FrameNow();
+    m_Deadline = UnscaledNow() + c_MaxHoldSeconds;
     if (m_Outputs != nullptr)
         m_Outputs->SetOutputsHidden(true);
-    if (AllCached(m_Paths)) {
-        Wake(scenes);
-        return;
-    }
-    ResourcesManager::PreloadSpritesFirst(m_Paths);
-    m_Deadline = UnscaledNow() + c_MaxHoldSeconds;
-    // Nobody sees the scenes meanwhile: their per-frame copies and cameras need not run.
-    for (VNSceneController* scene : scenes)
-        scene->GetGameObject().SetActive(false);
+    if (!AllCached(m_Paths))
+        ResourcesManager::PreloadSpritesFirst(m_Paths);
 }
 
 void StageRestore::Update(const std::vector<VNSceneController*>& scenes)
 {
-    if (!m_Waiting)
-        return;
-    if (m_Woken)
-        Show();
-    else if (AllCached(m_Paths) || UnscaledNow() >= m_Deadline)
-        Wake(scenes);
+    // Never in the frame of the load: objects it made from within this frame's updates start in the next.
+    if (m_Waiting && FrameNow() != m_BeginFrame && (AllCached(m_Paths) || UnscaledNow() >= m_Deadline))
+        Show(scenes);
 }
 
-void StageRestore::Wake(const std::vector<VNSceneController*>& scenes)
+void StageRestore::Show(const std::vector<VNSceneController*>& scenes)
 {
-    m_Woken = true;
-    m_Paths.clear();
-    for (VNSceneController* scene : scenes) {
-        scene->GetGameObject().SetActive(true);
-        scene->ShowPendingPictures();
-    }
-}
-
-void StageRestore::Show()
-{
-    // Settled first: whatever the kept action does, the stage is never left hidden.
+    // Settled first: whatever the pictures do, the stage is never left hidden.
     m_Waiting = false;
-    m_Woken = false;
     m_Paths.clear();
+    for (VNSceneController* scene : scenes)
+        scene->ShowPendingPictures();
     if (m_Outputs != nullptr && m_Outputs->OutputsHidden())
         m_Outputs->SetOutputsHidden(false);
     // The rest of the script's pictures load from the next frame: this one is drawn first.
@@ -86,7 +74,6 @@ void StageRestore::Cancel()
     if (m_Waiting)
         ResourcesManager::ResumeQueue();
     m_Waiting = false;
-    m_Woken = false;
     m_Paths.clear();
     m_ShownAction = nullptr;
 }

@@ -264,12 +264,18 @@ void VNSceneController::ReGenerateCommandBuffer()
         commands.ClearRenderTarget(true, true, Platform::Color{1, 1, 1, 1});
         commands.SetProjectionMatrix(camera->CurrentCamera->ProjectionMatrix());
         commands.SetViewMatrix(camera->CurrentCamera->WorldToCameraMatrix());
+        bool drawn = false;
         for (VNBackGroundController* backGround : backGrounds)
             if (backGround->CurrentRenderer != nullptr && backGround->CurrentSprite() && backGround->IsActiveAndEnabled())
-                if (Platform::Renderer* renderer = *backGround->CurrentRenderer)
+                if (Platform::Renderer* renderer = *backGround->CurrentRenderer) {
                     commands.DrawRenderer(renderer, renderer->SharedMaterial(), 0, 1);
+                    drawn = true;
+                }
         Platform::Graphics::ExecuteCommandBuffer(commands);
-        KalmCore::Blur(camera->CharacterMultiplyRT);
+        // Plain white with no background drawn, and a blur leaves a plain colour as it is: its
+        // eight passes would only cost a software renderer several milliseconds.
+        if (drawn)
+            KalmCore::Blur(camera->CharacterMultiplyRT);
     }
 }
 
