@@ -12,14 +12,10 @@ namespace Oskelt {
 // Backgrounds are kept at the copy's scale, so the copy reads them pixel for pixel.
 static_assert(ResourcesManager::c_BackGroundScale == ReducedCopy::c_DownSample);
 
-namespace {
-
-glm::ivec2 CopySize(int width, int height)
+glm::ivec2 ReducedCopy::CopySize(int width, int height)
 {
-    return Platform::ReducedSize({width, height}, ReducedCopy::c_DownSample);
+    return Platform::ReducedSize({width, height}, c_DownSample);
 }
-
-}  // namespace
 
 bool ReducedCopy::IsCopySized(const Platform::Texture& picture, int width, int height)
 {

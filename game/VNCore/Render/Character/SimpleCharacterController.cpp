@@ -2,6 +2,7 @@
 
 #include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/Render/CrossFadeCore.h"
+#include "game/VNCore/Render/ReducedCopy.h"
 #include "game/VNCore/SharedData/Character/CharacterData.h"
 #include "game/VNCore/VNCore.h"
 #include "platform/Render/RenderTexture.h"
@@ -15,8 +16,11 @@ SimpleCharacterController::SimpleCharacterController(std::shared_ptr<CharacterDa
     : m_CharacterData(std::move(characterData)), m_Owner(const_cast<Platform::Object*>(owner)),
       m_Alive(std::make_shared<bool>(true))
 {
-    // Only the description: the storage is made when the pose is first drawn.
-    m_RenderTexture = std::make_shared<Platform::RenderTexture>(GetSize().x, GetSize().y);
+    // At the scale the pictures are kept (the sprite cache keeps poses reduced), so that mixing
+    // them neither enlarges nor shrinks them. Only the description: the storage is made when the
+    // pose is first drawn.
+    const glm::ivec2 size = ReducedCopy::CopySize(GetSize().x, GetSize().y);
+    m_RenderTexture = std::make_shared<Platform::RenderTexture>(size.x, size.y);
 }
 
 SimpleCharacterController::~SimpleCharacterController()

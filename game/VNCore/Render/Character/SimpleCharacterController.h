@@ -1,6 +1,7 @@
 #pragma once
 // The pose renderer of a simple character: one picture per pose, cross-faded into the pose
-// texture. The texture's storage is made on first use, not when the character is built.
+// texture, which is kept at the stage's reduced-copy scale (0.6 of the character's size) as its
+// pictures are. The texture's storage is made on first use, not when the character is built.
 
 #include <cstdint>
 #include <memory>
