@@ -33,6 +33,9 @@ public:
     /// `blur` × 0.6 when `blur` is above 0.001.
     static void Draw(const Platform::Texture* source, const std::shared_ptr<Platform::RenderTexture>& texture,
                      float blur, glm::vec2 scale = {1, 1}, glm::vec2 offset = {0, 0});
+
+private:
+    static void FreeBlurTemporary(const Platform::RenderTexture& copy);
 };
 
 }  // namespace Oskelt

@@ -18,6 +18,7 @@
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "game/VNCore/Utils/TextureRenderer.h"
 #include "platform/Render/Camera.h"
+#include "platform/Render/RenderTexturePool.h"
 #include "platform/Render/Sprite.h"
 #include "platform/Render/SpriteRenderer.h"
 #include "tests/Support/LogCapture.h"
@@ -112,6 +113,33 @@ TEST_F(StageObjectsTest, ABackGroundShowsItsReducedPictureAndABlurredCopyRedrawn
     EXPECT_GT(bg.CurrentRenderer->Color.A, 0.0f);
     EXPECT_EQ(bg.CopyRedrawCount(), 2);
     EXPECT_EQ(bg.CurrentRenderer->Texture, bg.SpriteTexture());
+}
+
+TEST_F(StageObjectsTest, ABlurredCopysTemporaryGoesAtOnceUnlessTheCopyIsBlurredFrameAfterFrame)
+{
+    PlayStage({Cmd<ModifyBackGround>([](auto& c) {
+        c.VNBackGroundKey = "bg";
+        c.FilePath = "教室/早";
+    })});
+    VNBackGroundController& bg = Bg();
+    // What the pool hands out for the copy's size: made before (kept) or new (none was kept).
+    const auto keptTemporary = [] {
+        auto texture = Platform::RenderTexture::GetTemporary(1152, 648);
+        const bool kept = texture->IsCreated();
+        Platform::RenderTexture::ReleaseTemporary(texture);
+        Platform::RenderTexturePool::Shared().Trim(1152, 648);
+        return kept;
+    };
+    bg.SetBlur(1, 0, 1, -999);
+    Stage->Frames(1.0 / 60);
+    EXPECT_EQ(bg.CopyRedrawCount(), 1);
+    EXPECT_FALSE(keptTemporary());
+    // A blur tween redraws the copy every frame: from its second frame on the pool keeps the texture.
+    bg.SetBlur(3, 0.5f, 1, -999);
+    Stage->Frames(3.0 / 60);
+    EXPECT_EQ(bg.CopyRedrawCount(), 4);
+    Stage->Frames(1.0 / 60);
+    EXPECT_TRUE(keptTemporary());
 }
 
 TEST_F(StageObjectsTest, ABackGroundCrossFadeEndsWithTheNewPictureAndItsCompanion)
