@@ -36,6 +36,14 @@ glm::ivec2 SimpleCharacterController::GetSize() const
 
 std::shared_ptr<Platform::RenderTexture> SimpleCharacterController::GetTexture()
 {
+    // Whoever asks for the pose texture itself (the dialogue's avatar) keeps showing it, so from
+    // now on it is kept and drawn anew whenever the pose changes, fades or not.
+    m_TextureHandedOut = true;
+    return DrawnTexture();
+}
+
+std::shared_ptr<Platform::RenderTexture> SimpleCharacterController::DrawnTexture()
+{
     if (m_RenderTexture && (m_RenderedVersion != m_Version || !m_RenderTexture->IsCreated())) {
         CrossFadeCore::CrossFade(m_RenderTexture, m_CurrentTexture, m_NextTexture, m_CrossFadeProgress);
         m_RenderedVersion = m_Version;
@@ -45,8 +53,8 @@ std::shared_ptr<Platform::RenderTexture> SimpleCharacterController::GetTexture()
 
 std::shared_ptr<Platform::Texture> SimpleCharacterController::GetDrawSource()
 {
-    if (m_NextTexture || !m_CurrentTexture)
-        return GetTexture();
+    if (m_NextTexture || !m_CurrentTexture || m_TextureHandedOut)
+        return DrawnTexture();
     return m_CurrentTexture;
 }
 
@@ -56,9 +64,9 @@ void SimpleCharacterController::FinishSwitch()
     m_NextTexture.reset();
     m_CrossFadeProgress = 0;
     ++m_Version;
-    // Between fades the figure is copied from its picture: the pose texture's memory goes until
-    // the next fade or the next request for it.
-    if (m_RenderTexture)
+    // Between fades the figure is copied from its picture: unless it was handed out, the pose
+    // texture's memory goes until the next fade.
+    if (m_RenderTexture && !m_TextureHandedOut)
         m_RenderTexture->Release();
 }
 

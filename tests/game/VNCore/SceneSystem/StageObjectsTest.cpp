@@ -380,9 +380,9 @@ TEST_F(StageObjectsTest, AFigureIsRedrawnOnlyWhenItsPoseOrBlurChanges)
     // as it is, drawn anew at every step.
     Figure().SetPose("微笑", 0.2f, 103);
     Stage->Frames(0.1);
-    const std::shared_ptr<Platform::RenderTexture> mixed = Poses().GetTexture();
+    const auto mixed = std::dynamic_pointer_cast<Platform::RenderTexture>(vadek.CurrentRenderer->Texture);
+    ASSERT_NE(mixed, nullptr);
     EXPECT_EQ(glm::ivec2(mixed->Width(), mixed->Height()), glm::ivec2(720, 1440));
-    EXPECT_EQ(vadek.CurrentRenderer->Texture, mixed);
     const uint64_t drawn = mixed->ContentVersion();
     Stage->Frames(0.05);
     EXPECT_GT(mixed->ContentVersion(), drawn);
@@ -396,6 +396,25 @@ TEST_F(StageObjectsTest, AFigureIsRedrawnOnlyWhenItsPoseOrBlurChanges)
     vadek.SetBlur(1, 0, 1, -999);
     Stage->Frames(2.0 / 60);
     EXPECT_EQ(vadek.CopyRedrawCount(), 3);
+}
+
+TEST_F(StageObjectsTest, APoseTextureHandedOutKeepsShowingThePoseAfterAFade)
+{
+    PlayStage({AddVadek()});
+    // The dialogue's avatar shows the pose texture itself, and asks for it once per line.
+    const std::shared_ptr<Platform::RenderTexture> avatar = Poses().GetTexture();
+    ASSERT_TRUE(avatar->IsCreated());
+    Figure().SetPose("微笑", 0.2f, 104);
+    Stage->Frames(0.3);
+    ASSERT_EQ(Poses().CurrentTexture(), PoseTexture("微笑"));
+    const uint64_t drawn = avatar->ContentVersion();
+    Stage->Frames(2.0 / 60);
+    EXPECT_TRUE(avatar->IsCreated());
+    EXPECT_EQ(avatar->ContentVersion(), drawn);  // drawn with the new pose once, not every frame
+    Figure().SetPose("开心", 0, -999);
+    Stage->Frames(1.0 / 60);
+    EXPECT_TRUE(avatar->IsCreated());
+    EXPECT_GT(avatar->ContentVersion(), drawn);
 }
 
 TEST_F(StageObjectsTest, AnUnblurredFigureShowsItsReducedPoseAndABlurredOneACopy)
