@@ -54,6 +54,14 @@ void RenderTexturePool::Trim()
     std::erase_if(m_Entries, [](const Entry& entry) { return !entry.InUse; });
 }
 
+void RenderTexturePool::Trim(int width, int height, TextureFormat format)
+{
+    std::erase_if(m_Entries, [&](const Entry& entry) {
+        const RenderTexture& texture = *entry.Texture;
+        return !entry.InUse && texture.Width() == width && texture.Height() == height && texture.Format() == format;
+    });
+}
+
 int RenderTexturePool::InUseCount() const
 {
     int count = 0;

@@ -26,6 +26,8 @@ public:
     void EndFrame();
     /// Frees every free texture now.
     void Trim();
+    /// Frees the free textures of that size and format now.
+    void Trim(int width, int height, TextureFormat format = TextureFormat::RGBA32);
 
     /// Textures handed out and not given back.
     int InUseCount() const;

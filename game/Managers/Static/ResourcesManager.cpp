@@ -47,9 +47,16 @@ void NoteReason(const std::string& path, const std::exception& error)
     Platform::Log::Info(path + ": " + error.what());
 }
 
-bool IsBackGround(const std::string& path)
+// Pictures the stage only ever shows through its reduced copy: backgrounds (not their "_Blend"
+// companions) and simple characters' poses, "Character/<ID>/<FileName>" (a layered character's
+// layers lie a folder deeper and are drawn into its full-size pose texture).
+bool IsKeptReduced(const std::string& path)
 {
-    return path.starts_with("BackGround/") && !path.ends_with("_Blend");
+    if (path.starts_with("BackGround/"))
+        return !path.ends_with("_Blend");
+    constexpr std::string_view characters = "Character/";
+    return path.starts_with(characters) &&
+           std::count(path.begin() + characters.size(), path.end(), '/') == 1;
 }
 
 std::shared_ptr<Platform::Sprite> MakeSprite(const std::shared_ptr<Platform::Texture2D>& texture)
@@ -57,7 +64,7 @@ std::shared_ptr<Platform::Sprite> MakeSprite(const std::shared_ptr<Platform::Tex
     return texture ? Platform::Sprite::Create(texture) : nullptr;
 }
 
-// A reduced background measures as many world units as the full picture.
+// A reduced picture measures as many world units as the full one.
 std::shared_ptr<Platform::Sprite> MakeSprite(const std::shared_ptr<Platform::ReducedPicture>& picture)
 {
     if (!picture)
@@ -75,7 +82,7 @@ bool ResourcesManager::m_QueueHeld = false;
 
 void ResourcesManager::LoadRequest::StartLoad(Platform::LoadOrder order)
 {
-    if (IsBackGround(Path))
+    if (IsKeptReduced(Path))
         Request = Package().LoadAsync<Platform::ReducedPicture>(Path, order);
     else
         Request = Package().LoadAsync<Platform::Texture2D>(Path, order);
@@ -173,7 +180,7 @@ std::shared_ptr<Platform::Sprite> ResourcesManager::LoadAtOnce(const std::string
 {
     std::shared_ptr<Platform::Sprite> sprite;
     try {
-        if (IsBackGround(path))
+        if (IsKeptReduced(path))
             sprite = MakeSprite(Package().Load<Platform::ReducedPicture>(path));
         else
             sprite = MakeSprite(Package().Load<Platform::Texture2D>(path));

@@ -10,11 +10,12 @@
 // "加载 <path> 失败", and none from then on until ClearCache(). Paths are exact, case-sensitive
 // text. Main thread only.
 //
-// Backgrounds ("BackGround/…", not their "_Blend" companions) are kept at c_BackGroundScale of
-// their pixel size, with their size in world units unchanged: the stage only ever shows them
-// through a copy at that scale, so they are reduced while they are decoded and the full-size
-// picture never reaches the render device. The rule goes by path, here, because a path must
-// always give the same picture whoever announces or asks for it.
+// Backgrounds ("BackGround/…", not their "_Blend" companions) and simple characters' poses
+// ("Character/<ID>/<FileName>") are kept at c_BackGroundScale of their pixel size, with their
+// size in world units unchanged: the stage only ever shows them through a copy at that scale, so
+// they are reduced while they are decoded and the full-size picture never reaches the render
+// device. The rule goes by path, here, because a path must always give the same picture whoever
+// announces or asks for it.
 //
 // Cached pictures belong to the render device that was current when they loaded; once another
 // device is current (or none), the cache forgets them at its next use and loads them anew.
@@ -42,7 +43,7 @@ class ResourcesManager {
 public:
     /// The most background loads in flight at once.
     static constexpr int c_MaxLoadCount = 4;
-    /// The scale at which background pictures are kept (the stage's reduced copy).
+    /// The scale at which backgrounds and poses are kept (the stage's reduced copy).
     static constexpr float c_BackGroundScale = 0.6f;
 
     /// One announced picture: waiting until StartLoad(), then in flight.

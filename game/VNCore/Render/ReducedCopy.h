@@ -23,6 +23,8 @@ public:
     /// Makes `texture` a render texture of `width` × `height` scaled by 0.6 (each to the nearest
     /// pixel) unless it is one already; true when it was made anew.
     static bool Fit(std::shared_ptr<Platform::RenderTexture>& texture, int width, int height);
+    /// The copy's size for a `width` × `height` picture: scaled by 0.6, each side to the nearest pixel.
+    static glm::ivec2 CopySize(int width, int height);
     /// True when a blur of `blur` changes the copy (above 0.001).
     static bool NeedsBlur(float blur) { return blur > 0.001f; }
     /// True when `picture` already has the size of the copy of a `width` × `height` picture.
@@ -31,6 +33,9 @@ public:
     /// `blur` × 0.6 when `blur` is above 0.001.
     static void Draw(const Platform::Texture* source, const std::shared_ptr<Platform::RenderTexture>& texture,
                      float blur, glm::vec2 scale = {1, 1}, glm::vec2 offset = {0, 0});
+
+private:
+    static void FreeBlurTemporary(const Platform::RenderTexture& copy);
 };
 
 }  // namespace Oskelt

@@ -175,8 +175,10 @@ void VNCharacterController::UpdateQuad()
     const glm::ivec2 size = m_CharacterController->GetSize();
     const int margin = BlurMargin(m_BlurSize);
     const int width = size.x + margin, height = size.y + margin;
-    const bool sizeChanged = ReducedCopy::Fit(m_BlurTexture, width, height);
     const std::uint64_t version = m_CharacterController->TextureVersion();
+    if (!ReducedCopy::NeedsBlur(m_BlurSize) && margin == 0 && ShowsPictureAsCopy(version))
+        return FinishQuad(width, height);
+    const bool sizeChanged = ReducedCopy::Fit(m_BlurTexture, width, height);
     if (sizeChanged || version != m_CopiedVersion || m_BlurSize != m_CopiedBlur) {
         // The pose texture sits centred with a margin of half the blur margin on every side;
         // coordinates outside it read its border.
@@ -188,6 +190,29 @@ void VNCharacterController::UpdateQuad()
         ++m_CopyRedraws;
     }
     CurrentRenderer->Texture = m_BlurTexture;
+    FinishQuad(width, height);
+}
+
+bool VNCharacterController::ShowsPictureAsCopy(std::uint64_t version)
+{
+    // A pose source at the copy's size (a simple figure's pictures and pose texture are kept so)
+    // is, unblurred and without margin, exactly what the copy would hold: the quad shows it and
+    // no second texture of it is kept. It is asked again only when the pose changed.
+    if (version != m_ShownVersion || !m_ShownSource) {
+        m_ShownSource = m_CharacterController->GetDrawSource();
+        m_ShownVersion = version;
+    }
+    const glm::ivec2 size = m_CharacterController->GetSize();
+    if (!m_ShownSource || !ReducedCopy::IsCopySized(*m_ShownSource, size.x, size.y))
+        return false;
+    m_BlurTexture.reset();
+    m_CopiedBlur = -1;  // a later blur copies anew
+    CurrentRenderer->Texture = m_ShownSource;
+    return true;
+}
+
+void VNCharacterController::FinishQuad(int width, int height)
+{
     CurrentRenderer->Size = glm::vec2(width, height);
     const float d = std::clamp(m_Darkness, 0.0f, 1.0f);
     CurrentRenderer->Color = {m_Color.R + (0 - m_Color.R) * d, m_Color.G + (0 - m_Color.G) * d,
@@ -202,6 +227,7 @@ void VNCharacterController::OnDestroy()
         m_CharacterController->Dispose();
     m_CharacterController.reset();
     m_BlurTexture.reset();
+    m_ShownSource.reset();
 }
 
 }  // namespace Oskelt

@@ -1,9 +1,10 @@
 #pragma once
 // A character figure on a stage scene. It builds the character's pose renderer (simple or
 // layered) and shows the pose texture on a textured quad: padded so the blur is not cut off,
-// reduced to 0.6 scale, blurred, tinted by its colour and darkened by its darkness. The quad's
-// material takes on the colour of the backgrounds behind the figure from the current camera's
-// multiply texture. The reduced copy is redrawn only when the pose texture, the blur or the
+// reduced to 0.6 scale, blurred, tinted by its colour and darkened by its darkness. Unblurred, a
+// pose source already at 0.6 scale (a simple figure's) is shown as it is, without a copy. The
+// quad's material takes on the colour of the backgrounds behind the figure from the current
+// camera's multiply texture. The reduced copy is redrawn only when the pose texture, the blur or the
 // size changed. The figure's origin is the bottom edge of its pose texture.
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 namespace Platform {
 class GameObject;
 class RenderTexture;
+class Texture;
 class Transform;
 }  // namespace Platform
 
@@ -97,6 +99,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool ShowsPictureAsCopy(std::uint64_t version);
+    void FinishQuad(int width, int height);
+
     VNCore* m_Core = nullptr;
     std::string m_VNCharacterKey;
     std::shared_ptr<Oskelt::CharacterData> m_CharacterData;
@@ -109,6 +114,9 @@ private:
     float m_Darkness = 0;
     std::shared_ptr<Platform::RenderTexture> m_BlurTexture;
     std::uint64_t m_CopiedVersion = 0;
+    // The pose source last asked for while unblurred, and the pose version it was asked at.
+    std::shared_ptr<Platform::Texture> m_ShownSource;
+    std::uint64_t m_ShownVersion = 0;
     float m_CopiedBlur = -1;
     int m_CopyRedraws = 0;
 };

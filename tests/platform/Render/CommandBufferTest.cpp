@@ -153,6 +153,13 @@ TEST_F(CommandBufferTest, TemporaryPoolReusesBySizeAndFormatAndFreesWhatAFrameLe
         EXPECT_EQ(again, first);
         Core.RunFrame(1.0 / 60);
     }
+    // Trimmed by size and format, only the free textures of that size and format go.
+    RenderTexture::ReleaseTemporary(otherSize);
+    RenderTexture::ReleaseTemporary(otherFormat);
+    pool.Trim(36, 64);
+    EXPECT_EQ(pool.FreeCount(), 1);
+    EXPECT_EQ(RenderTexture::GetTemporary(64, 36, TextureFormat::RGB24), otherFormat);
+    otherSize = RenderTexture::GetTemporary(36, 64);
     // Released and left alone: gone after the next whole frame.
     RenderTexture::ReleaseTemporary(again);
     RenderTexture::ReleaseTemporary(otherSize);

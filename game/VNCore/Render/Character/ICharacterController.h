@@ -1,6 +1,7 @@
 #pragma once
-// The pose renderer of a stage character: renders the character's current pose into a texture of
-// the character's size and changes the pose over a duration.
+// The pose renderer of a stage character: renders the character's current pose into a texture in
+// the character's proportions (its size, or the reduced copy's scale of it) and changes the pose
+// over a duration.
 
 #include <cstdint>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/Render/CrossFadeCore.h"
+#include "game/VNCore/Render/ReducedCopy.h"
 #include "game/VNCore/SharedData/Character/CharacterData.h"
 #include "game/VNCore/VNCore.h"
 #include "platform/Render/RenderTexture.h"
@@ -15,8 +16,11 @@ SimpleCharacterController::SimpleCharacterController(std::shared_ptr<CharacterDa
     : m_CharacterData(std::move(characterData)), m_Owner(const_cast<Platform::Object*>(owner)),
       m_Alive(std::make_shared<bool>(true))
 {
-    // Only the description: the storage is made when the pose is first drawn.
-    m_RenderTexture = std::make_shared<Platform::RenderTexture>(GetSize().x, GetSize().y);
+    // At the scale the pictures are kept (the sprite cache keeps poses reduced), so that mixing
+    // them neither enlarges nor shrinks them. Only the description: the storage is made when the
+    // pose is first drawn.
+    const glm::ivec2 size = ReducedCopy::CopySize(GetSize().x, GetSize().y);
+    m_RenderTexture = std::make_shared<Platform::RenderTexture>(size.x, size.y);
 }
 
 SimpleCharacterController::~SimpleCharacterController()
@@ -32,6 +36,14 @@ glm::ivec2 SimpleCharacterController::GetSize() const
 
 std::shared_ptr<Platform::RenderTexture> SimpleCharacterController::GetTexture()
 {
+    // Whoever asks for the pose texture itself (the dialogue's avatar) keeps showing it, so from
+    // now on it is kept and drawn anew whenever the pose changes, fades or not.
+    m_TextureHandedOut = true;
+    return DrawnTexture();
+}
+
+std::shared_ptr<Platform::RenderTexture> SimpleCharacterController::DrawnTexture()
+{
     if (m_RenderTexture && (m_RenderedVersion != m_Version || !m_RenderTexture->IsCreated())) {
         CrossFadeCore::CrossFade(m_RenderTexture, m_CurrentTexture, m_NextTexture, m_CrossFadeProgress);
         m_RenderedVersion = m_Version;
@@ -41,8 +53,8 @@ std::shared_ptr<Platform::RenderTexture> SimpleCharacterController::GetTexture()
 
 std::shared_ptr<Platform::Texture> SimpleCharacterController::GetDrawSource()
 {
-    if (m_NextTexture || !m_CurrentTexture)
-        return GetTexture();
+    if (m_NextTexture || !m_CurrentTexture || m_TextureHandedOut)
+        return DrawnTexture();
     return m_CurrentTexture;
 }
 
@@ -52,9 +64,9 @@ void SimpleCharacterController::FinishSwitch()
     m_NextTexture.reset();
     m_CrossFadeProgress = 0;
     ++m_Version;
-    // Between fades the figure is copied from its picture: the pose texture's memory goes until
-    // the next fade or the next request for it.
-    if (m_RenderTexture)
+    // Between fades the figure is copied from its picture: unless it was handed out, the pose
+    // texture's memory goes until the next fade.
+    if (m_RenderTexture && !m_TextureHandedOut)
         m_RenderTexture->Release();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The pose renderer of a simple character: one picture per pose, cross-faded into the pose
-// texture. The texture's storage is made on first use, not when the character is built.
+// texture, which is kept at the stage's reduced-copy scale (0.6 of the character's size) as its
+// pictures are. The texture's storage is made on first use, not when the character is built.
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,7 @@ public:
     ~SimpleCharacterController() override;
 
     /// Renders the mix of the current and the next pose picture when it changed, and returns it.
+    /// Handed out once, the texture is kept and drawn from then on (the stage draws from it too).
     std::shared_ptr<Platform::RenderTexture> GetTexture() override;
     glm::ivec2 GetSize() const override;
     /// Looks the pose up (Platform::KeyNotFoundError for one the character lacks) and shows its
@@ -34,7 +36,7 @@ public:
     void SetPose(const std::string& poseName, float duration, int completeToken) override;
     std::uint64_t TextureVersion() override { return m_Version; }
     /// Between fades the current pose picture itself, so the pose texture is drawn (and its
-    /// memory taken) only during a fade or when someone asks for it.
+    /// memory taken) only during a fade or once someone has asked for it.
     std::shared_ptr<Platform::Texture> GetDrawSource() override;
     /// Releases the pose texture.
     void Dispose() override;
@@ -45,6 +47,7 @@ public:
     float CrossFadeProgress() const { return m_CrossFadeProgress; }
 
 private:
+    std::shared_ptr<Platform::RenderTexture> DrawnTexture();
     void FinishSwitch();
 
     std::shared_ptr<Platform::RenderTexture> m_RenderTexture;
@@ -57,6 +60,7 @@ private:
     std::shared_ptr<bool> m_Alive;
     std::uint64_t m_Version = 1;
     std::uint64_t m_RenderedVersion = 0;
+    bool m_TextureHandedOut = false;  // GetTexture was called: someone else shows the texture
 };
 
 }  // namespace Oskelt

@@ -266,6 +266,26 @@ TEST_F(Resources, ABackGroundIsReducedToThreeFifthsMeasuringAsBeforeAndItsCompan
     EXPECT_EQ(Store.CachedCount(), 3u);
 }
 
+TEST_F(Resources, ASimpleCharactersPoseIsReducedLikeABackGroundAndOtherPicturesAreKeptWhole)
+{
+    struct Case {
+        const char* Path;
+        int Width;
+    };
+    const Case cases[] = {{"Character/Corvel/普通", 60},
+                          {"Character/Corvel/Eyes/睁眼", 100},  // a layered character's layer
+                          {"Image/举范文/01", 100},
+                          {"Avatar/Corvel", 100},
+                          {"Character/普通", 100}};
+    for (const Case& c : cases) {
+        AddPicture(c.Path, 100);
+        const auto picture = ResourcesManager::GetSprite(c.Path);
+        ASSERT_NE(picture, nullptr) << c.Path;
+        EXPECT_EQ(picture->GetTexture()->Width(), c.Width) << c.Path;
+        EXPECT_FLOAT_EQ(picture->Size().x, 1.0f) << c.Path;
+    }
+}
+
 TEST_F(Resources, PicturesOfAnEarlierRenderDeviceAreLoadedAnewOnTheCurrentOne)
 {
     AddPicture("Image/a", 3);

@@ -18,6 +18,7 @@
 #include "game/VNCore/SceneSystem/VNSceneController.h"
 #include "game/VNCore/Utils/TextureRenderer.h"
 #include "platform/Render/Camera.h"
+#include "platform/Render/RenderTexturePool.h"
 #include "platform/Render/Sprite.h"
 #include "platform/Render/SpriteRenderer.h"
 #include "tests/Support/LogCapture.h"
@@ -112,6 +113,33 @@ TEST_F(StageObjectsTest, ABackGroundShowsItsReducedPictureAndABlurredCopyRedrawn
     EXPECT_GT(bg.CurrentRenderer->Color.A, 0.0f);
     EXPECT_EQ(bg.CopyRedrawCount(), 2);
     EXPECT_EQ(bg.CurrentRenderer->Texture, bg.SpriteTexture());
+}
+
+TEST_F(StageObjectsTest, ABlurredCopysTemporaryGoesAtOnceUnlessTheCopyIsBlurredFrameAfterFrame)
+{
+    PlayStage({Cmd<ModifyBackGround>([](auto& c) {
+        c.VNBackGroundKey = "bg";
+        c.FilePath = "教室/早";
+    })});
+    VNBackGroundController& bg = Bg();
+    // What the pool hands out for the copy's size: made before (kept) or new (none was kept).
+    const auto keptTemporary = [] {
+        auto texture = Platform::RenderTexture::GetTemporary(1152, 648);
+        const bool kept = texture->IsCreated();
+        Platform::RenderTexture::ReleaseTemporary(texture);
+        Platform::RenderTexturePool::Shared().Trim(1152, 648);
+        return kept;
+    };
+    bg.SetBlur(1, 0, 1, -999);
+    Stage->Frames(1.0 / 60);
+    EXPECT_EQ(bg.CopyRedrawCount(), 1);
+    EXPECT_FALSE(keptTemporary());
+    // A blur tween redraws the copy every frame: from its second frame on the pool keeps the texture.
+    bg.SetBlur(3, 0.5f, 1, -999);
+    Stage->Frames(3.0 / 60);
+    EXPECT_EQ(bg.CopyRedrawCount(), 4);
+    Stage->Frames(1.0 / 60);
+    EXPECT_TRUE(keptTemporary());
 }
 
 TEST_F(StageObjectsTest, ABackGroundCrossFadeEndsWithTheNewPictureAndItsCompanion)
@@ -343,19 +371,78 @@ TEST_F(StageObjectsTest, PosesAreFoundByNameOrAliasAndOverlappingFadesNeverLoseT
 
 TEST_F(StageObjectsTest, AFigureIsRedrawnOnlyWhenItsPoseOrBlurChanges)
 {
+    // The 12 × 24 pictures are not at the copy's scale of the 1200 × 2400 figure: it is copied.
     PlayStage({AddVadek()});
     VNCharacterController& vadek = Figure();
     Stage->Frames(3.0 / 60);
     EXPECT_EQ(vadek.CopyRedrawCount(), 1);
+    // The pose texture is kept at the copy's scale: while a fade mixes into it, the quad shows it
+    // as it is, drawn anew at every step.
     Figure().SetPose("微笑", 0.2f, 103);
-    Stage->Frames(0.3);
-    const int duringFade = vadek.CopyRedrawCount();
-    EXPECT_GT(duringFade, 5);
+    Stage->Frames(0.1);
+    const auto mixed = std::dynamic_pointer_cast<Platform::RenderTexture>(vadek.CurrentRenderer->Texture);
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_EQ(glm::ivec2(mixed->Width(), mixed->Height()), glm::ivec2(720, 1440));
+    const uint64_t drawn = mixed->ContentVersion();
+    Stage->Frames(0.05);
+    EXPECT_GT(mixed->ContentVersion(), drawn);
+    EXPECT_EQ(vadek.CopyRedrawCount(), 1);
+    // The fade over, the copy is drawn from the new picture once.
     Stage->Frames(0.2);
-    EXPECT_EQ(vadek.CopyRedrawCount(), duringFade);
+    EXPECT_EQ(vadek.CopyRedrawCount(), 2);
+    EXPECT_NE(vadek.CurrentRenderer->Texture, mixed);
+    Stage->Frames(0.2);
+    EXPECT_EQ(vadek.CopyRedrawCount(), 2);
     vadek.SetBlur(1, 0, 1, -999);
     Stage->Frames(2.0 / 60);
-    EXPECT_EQ(vadek.CopyRedrawCount(), duringFade + 1);
+    EXPECT_EQ(vadek.CopyRedrawCount(), 3);
+}
+
+TEST_F(StageObjectsTest, APoseTextureHandedOutKeepsShowingThePoseAfterAFade)
+{
+    PlayStage({AddVadek()});
+    // The dialogue's avatar shows the pose texture itself, and asks for it once per line.
+    const std::shared_ptr<Platform::RenderTexture> avatar = Poses().GetTexture();
+    ASSERT_TRUE(avatar->IsCreated());
+    Figure().SetPose("微笑", 0.2f, 104);
+    Stage->Frames(0.3);
+    ASSERT_EQ(Poses().CurrentTexture(), PoseTexture("微笑"));
+    const uint64_t drawn = avatar->ContentVersion();
+    Stage->Frames(2.0 / 60);
+    EXPECT_TRUE(avatar->IsCreated());
+    EXPECT_EQ(avatar->ContentVersion(), drawn);  // drawn with the new pose once, not every frame
+    Figure().SetPose("开心", 0, -999);
+    Stage->Frames(1.0 / 60);
+    EXPECT_TRUE(avatar->IsCreated());
+    EXPECT_GT(avatar->ContentVersion(), drawn);
+}
+
+TEST_F(StageObjectsTest, AnUnblurredFigureShowsItsReducedPoseAndABlurredOneACopy)
+{
+    Stage->Pictures.Add("Character/Serrin/普通", 1200, 2400, Platform::Color32{250, 240, 230, 255});
+    PlayStage({Cmd<AddCharacter>([](auto& c) {
+        c.CharacterID = "Serrin", c.VNCharacterKey = "brenn", c.Duration = 0;
+    })});
+    VNCharacterController& brenn = Figure("brenn");
+    Stage->Frames(2.0 / 60);
+    // The sprite cache keeps the pose at the copy's scale, measuring as before; the quad shows it.
+    const auto sprite = ResourcesManager::GetSprite("Character/Serrin/普通");
+    const std::shared_ptr<Platform::Texture> picture = sprite->GetTexture();
+    EXPECT_EQ(glm::ivec2(picture->Width(), picture->Height()), glm::ivec2(720, 1440));
+    EXPECT_EQ(sprite->Size(), glm::vec2(12, 24));
+    EXPECT_EQ(brenn.CurrentRenderer->Texture, picture);
+    EXPECT_EQ(brenn.CurrentRenderer->Size, glm::vec2(1200, 2400));
+    EXPECT_EQ(brenn.CopyRedrawCount(), 0);
+
+    brenn.SetBlur(0.5f, 0, 1, -999);
+    Stage->Frames(2.0 / 60);
+    EXPECT_EQ(brenn.CopyRedrawCount(), 1);
+    EXPECT_EQ(brenn.CurrentRenderer->Size, glm::vec2(1218, 2418));
+    EXPECT_EQ(brenn.CurrentRenderer->Texture->Width(), 731);
+    brenn.SetBlur(0, 0, 1, -999);
+    Stage->Frames(1.0 / 60);
+    EXPECT_EQ(brenn.CurrentRenderer->Texture, picture);
+    EXPECT_EQ(brenn.CopyRedrawCount(), 1);
 }
 
 TEST_F(StageObjectsTest, DialogueLinesReachFiguresByTheirKeysInTheDefaultScene)
@@ -371,7 +458,7 @@ TEST_F(StageObjectsTest, DialogueLinesReachFiguresByTheirKeysInTheDefaultScene)
     EXPECT_EQ(characters->GetCharacter("", "brenn"), nullptr);
     vadek->SetPose("微笑", 0, -999);
     ASSERT_NE(vadek->GetTexture(), nullptr);
-    EXPECT_EQ(vadek->GetTexture()->Width(), 1200);
+    EXPECT_EQ(vadek->GetTexture()->Width(), 720);  // the copy's scale of the 1200-pixel figure
     EXPECT_EQ(Poses().CurrentTexture(), PoseTexture("微笑"));
 }
 
