@@ -46,9 +46,12 @@ vec4 Tap(vec2 uv, vec2 axis)
     vec2 texel = uv * size - 0.5;
     float along = dot(texel, axis);
     float below = floor(along);
-    vec2 first = (texel * (vec2(1.0) - axis) + axis * below + 0.5) * _MainTex_TexelSize.xy;
-    vec2 second = first + axis * _MainTex_TexelSize.xy;
-    return mix(ToLinear(texture(_MainTex, first)), ToLinear(texture(_MainTex, second)), along - below);
+    // Both texels read at their centres, as they are: no filtering to pay for.
+    ivec2 last = ivec2(size) - 1;
+    ivec2 first = ivec2(floor(texel * (vec2(1.0) - axis) + axis * below + 0.5));
+    ivec2 second = first + ivec2(axis);
+    return mix(ToLinear(texelFetch(_MainTex, clamp(first, ivec2(0), last), 0)),
+               ToLinear(texelFetch(_MainTex, clamp(second, ivec2(0), last), 0)), along - below);
 #else
     return texture(_MainTex, uv);
 #endif

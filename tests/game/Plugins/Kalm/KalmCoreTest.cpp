@@ -139,6 +139,28 @@ TEST_F(KalmCoreGlTest, ASingleBrightPixelSpreadsSymmetrically)
     EXPECT_EQ(pixels[c * n + c].A, 255);
 }
 
+TEST_F(KalmCoreGlTest, BothEdgesReadTheirBorderTexelBeyondThemAlike)
+{
+    // A bright first column and, mirrored, a bright last one: past either edge the blur reads the
+    // border texel again, so the two come out as mirror images.
+    constexpr int n = 16;
+    const auto blurredWithBrightColumn = [&](int column) {
+        auto image = RenderTest::SolidTexture(n, 4, {0, 0, 0, 255});
+        for (int y = 0; y < 4; ++y)
+            image->SetPixel32(column, y, {255, 255, 255, 255});
+        image->Apply();
+        auto texture = std::make_shared<RenderTexture>(n, 4);
+        Graphics::Blit(image.get(), texture.get());
+        KalmCore::Blur(texture, 1);
+        return RenderTest::ReadBack(*texture);
+    };
+    const auto left = blurredWithBrightColumn(0);
+    const auto right = blurredWithBrightColumn(n - 1);
+    for (int x = 0; x < n; ++x)
+        EXPECT_NEAR(left[n + x].R, right[n + n - 1 - x].R, 2) << x;
+    EXPECT_GT(left[n].R, left[n + 1].R);  // the border keeps the most of its own light
+}
+
 // Light in a picture, as the blur keeps it: the sum of squared channels (the blur works in
 // approximately linear light), and how far it lies from column `centre` on average.
 struct Spread {
