@@ -126,25 +126,6 @@ TEST(AudioMixer, ASourceHearsItsVolumeTimesItsGroupAndFollowsChangesAtOnce)
     EXPECT_EQ(source->OutputAudioMixerGroup()->Mixer(), nullptr);
 }
 
-namespace {
-
-// The device's final mix, as the speakers would get it: the last buffer in which every sample
-// held one value, or -1 while the buffers are mixed (or silent).
-std::atomic<int> g_SteadyLevel{-1};
-
-void RecordSteadyLevel(void*, Uint8* stream, int length)
-{
-    const auto* samples = reinterpret_cast<const int16_t*>(stream);
-    const int count = length / static_cast<int>(sizeof(int16_t));
-    int level = count > 0 ? samples[0] : -1;
-    for (int i = 1; i < count && level >= 0; ++i)
-        if (samples[i] != level)
-            level = -1;
-    g_SteadyLevel = level > 0 ? level : -1;
-}
-
-}  // namespace
-
 TEST(AudioMixer, TheSourceAndGroupGainsReachTheMixedSamples)
 {
     Runtime core;
@@ -160,20 +141,21 @@ TEST(AudioMixer, TheSourceAndGroupGainsReachTheMixedSamples)
     source->SetOutputAudioMixerGroup(mixer->FindMatchingGroups("Master/Voice").front());
     mixer->SetFloat("Voice", -6.0206f);  // half
 
-    g_SteadyLevel = -1;
-    Mix_SetPostMix(RecordSteadyLevel, nullptr);
+    AudioTest::g_SteadyLevel = -1;
+    Mix_SetPostMix(AudioTest::RecordSteadyLevel, nullptr);
     source->Play();
     const auto steadyAt = [&](int level) {
         return AudioTest::WaitFor([&] {
             core.RunFrame(AudioTest::c_Frame);
-            return g_SteadyLevel == level;
+            return AudioTest::g_SteadyLevel == level;
         });
     };
-    EXPECT_TRUE(steadyAt(4000)) << "16000 x 0.5 x 0.5; last steady level " << g_SteadyLevel;
+    EXPECT_TRUE(steadyAt(4000)) << "16000 x 0.5 x 0.5; last steady level " << AudioTest::g_SteadyLevel;
     mixer->SetFloat("Voice", 0);
-    EXPECT_TRUE(steadyAt(8000)) << "the group's new gain reaches the samples; last steady level " << g_SteadyLevel;
+    EXPECT_TRUE(steadyAt(8000)) << "the group's new gain reaches the samples; last steady level "
+                                << AudioTest::g_SteadyLevel;
     source->SetVolume(0.125f);
-    EXPECT_TRUE(steadyAt(2000)) << "and so does the source's; last steady level " << g_SteadyLevel;
+    EXPECT_TRUE(steadyAt(2000)) << "and so does the source's; last steady level " << AudioTest::g_SteadyLevel;
     source->Stop();
     Mix_SetPostMix(nullptr, nullptr);
 }

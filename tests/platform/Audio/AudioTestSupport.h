@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -113,5 +114,21 @@ inline bool WaitFor(const std::function<bool()>& done)
 
 /// The tween library's default ease (out-quad) at progress `p`.
 inline float OutQuad(float p) { return 1 - (1 - p) * (1 - p); }
+
+// The device's final mix, as the speakers would get it: the last buffer in which every sample
+// held one value, or -1 while the buffers are mixed (or silent). Set by RecordSteadyLevel, a
+// post-mix hook (Mix_SetPostMix).
+inline std::atomic<int> g_SteadyLevel{-1};
+
+inline void RecordSteadyLevel(void*, uint8_t* stream, int length)
+{
+    const auto* samples = reinterpret_cast<const int16_t*>(stream);
+    const int count = length / static_cast<int>(sizeof(int16_t));
+    int level = count > 0 ? samples[0] : -1;
+    for (int i = 1; i < count && level >= 0; ++i)
+        if (samples[i] != level)
+            level = -1;
+    g_SteadyLevel = level > 0 ? level : -1;
+}
 
 }  // namespace AudioTest

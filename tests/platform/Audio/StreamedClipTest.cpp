@@ -181,23 +181,6 @@ TEST(StreamedClip, KnowsItsLengthHoldsNoSamplesAndFallsBackToDecodingWhole)
     EXPECT_THROW(AudioClipAssets::LoadStreamed(assets.Store, "BGM/Compressed"), std::runtime_error);
 }
 
-namespace {
-
-std::atomic<int> g_SteadyLevel{-1};
-
-void RecordSteadyLevel(void*, Uint8* stream, int length)
-{
-    const auto* samples = reinterpret_cast<const int16_t*>(stream);
-    const int count = length / static_cast<int>(sizeof(int16_t));
-    int level = count > 0 ? samples[0] : -1;
-    for (int i = 1; i < count && level >= 0; ++i)
-        if (samples[i] != level)
-            level = -1;
-    g_SteadyLevel = level > 0 ? level : -1;
-}
-
-}  // namespace
-
 TEST(StreamedClip, PlaysThroughTheSourceAtItsGainEndsOnceAndLoopsForEver)
 {
     Runtime core;
@@ -210,11 +193,11 @@ TEST(StreamedClip, PlaysThroughTheSourceAtItsGainEndsOnceAndLoopsForEver)
     looping->SetClip(AudioClipAssets::LoadStreamed(assets.Store, "Level"));
     looping->SetLoop(true);
     looping->SetVolume(0.5f);
-    g_SteadyLevel = -1;
-    Mix_SetPostMix(RecordSteadyLevel, nullptr);
+    AudioTest::g_SteadyLevel = -1;
+    Mix_SetPostMix(AudioTest::RecordSteadyLevel, nullptr);
     looping->Play();
-    EXPECT_TRUE(AudioTest::WaitFor([&] { return g_SteadyLevel == 8000; }))
-        << "the file's samples at half gain; last steady level " << g_SteadyLevel;
+    EXPECT_TRUE(AudioTest::WaitFor([&] { return AudioTest::g_SteadyLevel == 8000; }))
+        << "the file's samples at half gain; last steady level " << AudioTest::g_SteadyLevel;
 
     auto* once = GameObject::Create("Jingle")->AddComponent<AudioSource>();
     once->SetClip(AudioClipAssets::LoadStreamed(assets.Store, "Short"));
@@ -227,7 +210,7 @@ TEST(StreamedClip, PlaysThroughTheSourceAtItsGainEndsOnceAndLoopsForEver)
     ASSERT_TRUE(AudioTest::WaitFor([&] { return looping->Time() > 0.3f; }));
     ASSERT_TRUE(AudioTest::WaitFor([&] { return looping->Time() < 0.2f; })) << "past its length it starts again";
     EXPECT_TRUE(looping->IsPlaying());
-    EXPECT_TRUE(AudioTest::WaitFor([&] { return g_SteadyLevel == 8000; })) << "and still sounds";
+    EXPECT_TRUE(AudioTest::WaitFor([&] { return AudioTest::g_SteadyLevel == 8000; })) << "and still sounds";
 
     looping->Pause();
     EXPECT_FALSE(looping->IsPlaying());
