@@ -12,10 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/ChildProcess.h"
 #include "bench/HeadlessGl.h"
 #include "game/GameApp.h"
 #include "game/Managers/GameServices.h"
@@ -55,7 +53,6 @@
 #include "platform/UI/UISystem.h"
 #include "tests/Support/TempFolder.h"
 
-extern char** environ;
 
 namespace {
 
@@ -127,20 +124,11 @@ std::optional<TitleFrameRun> SpawnToTitleFrame(const fs::path& data)
     if (pipe(pipeEnds) != 0)
         return std::nullopt;
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const std::string folder = data.string();
-    const std::string fd = std::to_string(pipeEnds[1]);
-    std::vector<char*> arguments = {const_cast<char*>(self.c_str()), const_cast<char*>(c_TitleChildFlag),
-                                    const_cast<char*>(folder.c_str()), const_cast<char*>(fd.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
     const auto start = Clock::now();
-    const int error = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t child =
+        Bench::SpawnQuiet({self, c_TitleChildFlag, data.string(), std::to_string(pipeEnds[1])}, {pipeEnds[0]});
     close(pipeEnds[1]);
-    if (error != 0) {
+    if (child < 0) {
         close(pipeEnds[0]);
         return std::nullopt;
     }
@@ -156,11 +144,10 @@ std::optional<TitleFrameRun> SpawnToTitleFrame(const fs::path& data)
     }
     const auto end = Clock::now();
     close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const int status = Bench::WaitForExit(child);
     TitleFrameRun run;
     run.Seconds = std::chrono::duration<double>(end - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(text, "%lf %lf", &run.PeakMiB, &run.WindowMiB) != 2)
+    if (status != 0 || std::sscanf(text, "%lf %lf", &run.PeakMiB, &run.WindowMiB) != 2)
         return std::nullopt;
     return run;
 }

@@ -3,10 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChildProcess.h"
 #include "bench/HeadlessGl.h"
 #include "tests/Support/TempFolder.h"
 
-extern char** environ;
 
 namespace {
 
@@ -34,23 +30,8 @@ fs::path GameBinary()
 // Runs the game once; returns its exit status, or -1 when it did not exit normally.
 int RunGameOnce(const fs::path& game, const fs::path& dataDir)
 {
-    const std::string program = game.string();
-    const std::string folder = dataDir.string();
-    std::vector<char*> arguments = {const_cast<char*>(program.c_str()), const_cast<char*>("--frames"),
-                                    const_cast<char*>("1"), const_cast<char*>("--data-dir"),
-                                    const_cast<char*>(folder.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int error = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    const pid_t child = Bench::SpawnQuiet({game.string(), "--frames", "1", "--data-dir", dataDir.string()});
+    return child < 0 ? -1 : Bench::WaitForExit(child);
 }
 
 void StartupToExit(benchmark::State& state)
