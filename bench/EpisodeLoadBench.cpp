@@ -22,7 +22,6 @@
 #include <string>
 #include <thread>
 
-#include "bench/HeadlessGl.h"
 #include "game/Managers/GameServices.h"
 #include "game/Managers/SceneObjects/AppEventFunctionCallback.h"
 #include "game/Managers/Static/CancelStack.h"
@@ -47,6 +46,7 @@
 #include "platform/Render/TextureAssets.h"
 #include "platform/Tween/Tweens.h"
 #include "platform/UI/UISystem.h"
+#include "tests/Support/HeadlessGl.h"
 #include "tests/Support/TempFolder.h"
 #include "tests/game/VNScripts/Playthrough.h"
 
@@ -177,7 +177,7 @@ struct GlContext {
         Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
         Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
     }
-    Bench::HeadlessGl Gl{{1920, 1080}, "load bench"};
+    TestSupport::HeadlessGl Gl{{1920, 1080}, "load bench"};
 };
 
 GlContext& Context()

@@ -28,7 +28,6 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/trigonometric.hpp>
-#include "bench/HeadlessGl.h"
 
 #include "game/Plugins/Kalm/KalmCore.h"
 #include "game/VNCore/Render/CrossFadeCore.h"
@@ -55,6 +54,7 @@
 #include "platform/Render/Sprite.h"
 #include "platform/Render/SpriteRenderer.h"
 #include "platform/Render/Texture2D.h"
+#include "tests/Support/HeadlessGl.h"
 
 using namespace Platform;
 using namespace Oskelt;
@@ -195,10 +195,10 @@ private:
 };
 
 // A small headless GL context; none, with the benchmark skipped for the reason, when none can be made.
-std::optional<Bench::HeadlessGl> HeadlessGlOrSkip(benchmark::State& state)
+std::optional<TestSupport::HeadlessGl> HeadlessGlOrSkip(benchmark::State& state)
 {
     try {
-        return std::optional<Bench::HeadlessGl>(std::in_place, glm::ivec2{64, 36}, "RenderBench");
+        return std::optional<TestSupport::HeadlessGl>(std::in_place, glm::ivec2{64, 36}, "RenderBench");
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return std::nullopt;
@@ -229,7 +229,7 @@ void StageFrameRecording(benchmark::State& state)
 void StageFrameGl(benchmark::State& state)
 {
     Runtime core;
-    std::optional<Bench::HeadlessGl> gl = HeadlessGlOrSkip(state);
+    std::optional<TestSupport::HeadlessGl> gl = HeadlessGlOrSkip(state);
     if (!gl)
         return;
     GlRenderDevice& device = gl->Device();
@@ -340,7 +340,7 @@ template <class Effect>
 void FullSizeGl(benchmark::State& state, Effect effect)
 {
     Runtime core;
-    std::optional<Bench::HeadlessGl> gl = HeadlessGlOrSkip(state);
+    std::optional<TestSupport::HeadlessGl> gl = HeadlessGlOrSkip(state);
     if (!gl)
         return;
     GlRenderDevice& device = gl->Device();

@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "bench/ChildProcess.h"
-#include "bench/HeadlessGl.h"
 #include "game/GameApp.h"
 #include "game/Managers/GameServices.h"
 #include "game/Managers/Static/ArchiveManager.h"
@@ -51,6 +50,7 @@
 #include "platform/Render/Texture2D.h"
 #include "platform/Render/TextureAssets.h"
 #include "platform/UI/UISystem.h"
+#include "tests/Support/HeadlessGl.h"
 #include "tests/Support/TempFolder.h"
 
 
@@ -246,7 +246,7 @@ void OpenSavePage100Slots(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    Bench::UseHeadlessVideo();
+    TestSupport::UseHeadlessVideo();
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (argc == 4 && std::strcmp(argv[1], c_TitleChildFlag) == 0)
         return RunToTitleFrame(argv[2], std::atoi(argv[3]));

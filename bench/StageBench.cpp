@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/HeadlessGl.h"
 #include "game/Managers/Static/ResourcesManager.h"
 #include "game/VNCore/Architecture/Model/ScriptModel.h"
 #include "game/VNCore/Command/BackGround/AddBackGround.h"
@@ -53,6 +52,7 @@
 #include "platform/UI/RawImage.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/UI/UISystem.h"
+#include "tests/Support/HeadlessGl.h"
 
 using namespace Oskelt;
 
@@ -223,7 +223,7 @@ void StageFrameRecording(benchmark::State& state)
 
 void StageFrameGl(benchmark::State& state, bool crossFade)
 {
-    const Bench::HeadlessGl gl({1920, 1080}, "stage bench");
+    const TestSupport::HeadlessGl gl({1920, 1080}, "stage bench");
     ReadOnePixel();
     const double windowMiB = PeakMiB();
     {

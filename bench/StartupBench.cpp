@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/ChildProcess.h"
-#include "bench/HeadlessGl.h"
+#include "tests/Support/HeadlessGl.h"
 #include "tests/Support/TempFolder.h"
 
 
@@ -54,7 +54,7 @@ void StartupToExit(benchmark::State& state)
 int main(int argc, char** argv)
 {
     // Headless unless the caller chose otherwise.
-    Bench::UseHeadlessVideo();
+    TestSupport::UseHeadlessVideo();
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::RegisterBenchmark("StartupToExit", StartupToExit)
         ->Unit(benchmark::kMillisecond)

@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/App/Window.h"
 #include "platform/Core/Runtime.h"
-#include "platform/Render/GlRenderDevice.h"
 #include "platform/Render/RecordingRenderDevice.h"
 #include "platform/Render/RenderTexture.h"
 #include "platform/Render/RenderTexturePool.h"
 #include "platform/Render/ShaderGlobals.h"
 #include "platform/Render/Texture2D.h"
+#include "tests/Support/HeadlessGl.h"
 
 namespace RenderTest {
 
@@ -55,20 +54,15 @@ protected:
     GlTest()
     {
         ResetRenderState();
-        Window.emplace(Platform::WindowSettings{"render test", ScreenSize});
-        Device.emplace(Window->Gl());
-        Platform::IRenderDevice::SetCurrent(&*Device);
+        Gl.emplace(ScreenSize, "render test");
     }
     ~GlTest() override
     {
-        Platform::RenderTexturePool::Shared().Trim();
-        Device.reset();
-        Window.reset();
+        Gl.reset();
     }
 
     Platform::Runtime Core;
-    std::optional<Platform::Window> Window;
-    std::optional<Platform::GlRenderDevice> Device;
+    std::optional<TestSupport::HeadlessGl> Gl;
 };
 
 /// Every pixel of a render texture (RGBA, straight alpha, bottom row first).

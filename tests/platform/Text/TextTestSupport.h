@@ -8,15 +8,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/App/Window.h"
 #include "platform/Core/Runtime.h"
-#include "platform/Render/GlRenderDevice.h"
 #include "platform/Render/RenderTexture.h"
-#include "platform/Render/RenderTexturePool.h"
 #include "platform/Render/ShaderGlobals.h"
 #include "platform/Text/FontAsset.h"
 #include "platform/Text/RichText.h"
 #include "platform/Text/SystemFonts.h"
+#include "tests/Support/HeadlessGl.h"
 
 namespace TextTest {
 
@@ -63,21 +61,16 @@ protected:
     {
         Platform::ShaderGlobals::Reset();
         Platform::RenderTexture::SetActive(nullptr);
-        Window.emplace(Platform::WindowSettings{"text test", {64, 36}});
-        Device.emplace(Window->Gl());
-        Platform::IRenderDevice::SetCurrent(&*Device);
+        Gl.emplace(glm::ivec2{64, 36}, "text test");
     }
     ~GlTest() override
     {
         Platform::RenderTexture::SetActive(nullptr);
-        Platform::RenderTexturePool::Shared().Trim();
-        Device.reset();
-        Window.reset();
+        Gl.reset();
     }
 
     Platform::Runtime Core;
-    std::optional<Platform::Window> Window;
-    std::optional<Platform::GlRenderDevice> Device;
+    std::optional<TestSupport::HeadlessGl> Gl;
 };
 
 }  // namespace TextTest

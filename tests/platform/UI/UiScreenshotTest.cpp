@@ -10,13 +10,10 @@
 #include <iostream>
 #include <optional>
 
-#include "platform/App/Window.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
 #include "platform/Input/Input.h"
-#include "platform/Render/GlRenderDevice.h"
 #include "platform/Render/RenderTexture.h"
-#include "platform/Render/RenderTexturePool.h"
 #include "platform/Render/ShaderGlobals.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/UI/Button.h"
@@ -27,6 +24,7 @@
 #include "platform/UI/Text.h"
 #include "platform/UI/UISystem.h"
 #include "platform/UI/UiTestSupport.h"
+#include "tests/Support/HeadlessGl.h"
 
 using namespace Platform;
 using UiTest::MakeImage;
@@ -70,9 +68,7 @@ protected:
     {
         ShaderGlobals::Reset();
         RenderTexture::SetActive(nullptr);
-        Window.emplace(WindowSettings{"ui sample", c_Size});
-        Device.emplace(Window->Gl());
-        IRenderDevice::SetCurrent(&*Device);
+        Gl.emplace(c_Size, "ui sample");
         Core.emplace();
         Keys.emplace(*Core);
         Ui.emplace(*Core);
@@ -82,9 +78,7 @@ protected:
         Ui.reset();
         Keys.reset();
         Core.reset();
-        RenderTexturePool::Shared().Trim();
-        Device.reset();
-        Window.reset();
+        Gl.reset();
     }
 
     /// A point of the 2400 × 1350 layout in screen pixels.
@@ -107,8 +101,7 @@ protected:
         return count;
     }
 
-    std::optional<Platform::Window> Window;
-    std::optional<GlRenderDevice> Device;
+    std::optional<TestSupport::HeadlessGl> Gl;
     std::optional<Runtime> Core;
     std::optional<Input> Keys;
     std::optional<UISystem> Ui;

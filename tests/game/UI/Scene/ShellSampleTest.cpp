@@ -24,15 +24,12 @@
 #include "game/UI/Scene/TitleScene/TitleManager.h"
 #include "game/Utils/ButtonEx.h"
 #include "platform/App/Application.h"
-#include "platform/App/Window.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
 #include "platform/Core/SceneManager.h"
 #include "platform/Input/Input.h"
-#include "platform/Render/GlRenderDevice.h"
 #include "platform/Render/RenderTexture.h"
-#include "platform/Render/RenderTexturePool.h"
 #include "platform/Render/ShaderGlobals.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/Render/TextureAssets.h"
@@ -40,6 +37,7 @@
 #include "platform/UI/RawImage.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/UI/UISystem.h"
+#include "tests/Support/HeadlessGl.h"
 
 using Platform::Color32;
 
@@ -54,9 +52,7 @@ protected:
         Platform::ShaderGlobals::Reset();
         Platform::RenderTexture::SetActive(nullptr);
         Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
-        Window.emplace(Platform::WindowSettings{"shell sample", c_Size});
-        Device.emplace(Window->Gl());
-        Platform::IRenderDevice::SetCurrent(&*Device);
+        Gl.emplace(c_Size, "shell sample");
         Core.emplace();
         Keys.emplace(*Core);
         Ui.emplace(*Core);
@@ -70,9 +66,7 @@ protected:
         Ui.reset();
         Keys.reset();
         Core.reset();
-        Platform::RenderTexturePool::Shared().Trim();
-        Device.reset();
-        Window.reset();
+        Gl.reset();
     }
 
     void Frames(double seconds, double step = 0.1)
@@ -108,8 +102,7 @@ protected:
     ServicesTest::TempDataFolder Folder;
     TestSupport::LogCapture Log;
     Platform::Application App;
-    std::optional<Platform::Window> Window;
-    std::optional<Platform::GlRenderDevice> Device;
+    std::optional<TestSupport::HeadlessGl> Gl;
     std::optional<Platform::Runtime> Core;
     std::optional<Platform::Input> Keys;
     std::optional<Platform::UISystem> Ui;

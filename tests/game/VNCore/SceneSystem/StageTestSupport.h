@@ -26,12 +26,10 @@
 #include "game/VNCore/SceneSystem/StageServices.h"
 #include "game/VNCore/SceneSystem/VNSceneManager.h"
 #include "game/VNCore/VNCore.h"
-#include "platform/App/Window.h"
 #include "platform/Assets/AssetStore.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Runtime.h"
 #include "platform/Core/Transform.h"
-#include "platform/Render/GlRenderDevice.h"
 #include "platform/Render/PictureDecoding.h"
 #include "platform/Render/Png.h"
 #include "platform/Render/RecordingRenderDevice.h"
@@ -46,6 +44,7 @@
 #include "platform/UI/RawImage.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/UI/UISystem.h"
+#include "tests/Support/HeadlessGl.h"
 #include "tests/game/Fakes/CallLog.h"
 #include "tests/platform/Render/RenderTestSupport.h"
 #include "tests/game/Fakes/RecordingViews.h"
@@ -337,17 +336,13 @@ protected:
     GlStageTest()
     {
         ResetRenderState();
-        Window.emplace(Platform::WindowSettings{"stage test", Screen});
-        Device.emplace(Window->Gl());
-        Platform::IRenderDevice::SetCurrent(&*Device);
+        Gl.emplace(Screen, "stage test");
         Stage.emplace(Core, Screen);
     }
     ~GlStageTest() override
     {
         Stage.reset();
-        Platform::RenderTexturePool::Shared().Trim();
-        Device.reset();
-        Window.reset();
+        Gl.reset();
     }
 
     /// Every pixel of the screen (straight alpha, bottom row first).
@@ -377,8 +372,7 @@ protected:
     }
 
     Platform::Runtime Core;
-    std::optional<Platform::Window> Window;
-    std::optional<Platform::GlRenderDevice> Device;
+    std::optional<TestSupport::HeadlessGl> Gl;
     std::optional<StageWorld> Stage;
 };
 

@@ -13,12 +13,11 @@
 #include "game/Managers/Static/ResourcesManager.h"
 #include "game/UI/Scene/GameplayScene/GameplayTestSupport.h"
 #include "game/VNCore/SceneSystem/StageServices.h"
-#include "platform/App/Window.h"
-#include "platform/Render/GlRenderDevice.h"
 #include "platform/Render/RenderPipeline.h"
 #include "platform/Render/Texture2D.h"
 #include "platform/UI/RawImage.h"
 #include "platform/UI/RectTransform.h"
+#include "tests/Support/HeadlessGl.h"
 
 namespace GameplayTest {
 
@@ -30,9 +29,7 @@ protected:
     {
         Platform::ShaderGlobals::Reset();
         Platform::RenderTexture::SetActive(nullptr);
-        Window.emplace(Platform::WindowSettings{"gameplay sample", c_Size});
-        Device.emplace(Window->Gl());
-        Platform::IRenderDevice::SetCurrent(&*Device);
+        Gl.emplace(c_Size, "gameplay sample");
         Core.emplace();
         Keys.emplace(*Core);
         Ui.emplace(*Core);
@@ -49,9 +46,7 @@ protected:
         Ui.reset();
         Keys.reset();
         Core.reset();
-        Platform::RenderTexturePool::Shared().Trim();
-        Device.reset();
-        Window.reset();
+        Gl.reset();
     }
 
     /// Draws the real stage as well: its render pipeline and the scene and output managers.
@@ -122,8 +117,7 @@ protected:
 
     ServicesTest::TempDataFolder Folder;
     TestSupport::LogCapture Log;
-    std::optional<Platform::Window> Window;
-    std::optional<Platform::GlRenderDevice> Device;
+    std::optional<TestSupport::HeadlessGl> Gl;
     std::optional<Platform::Runtime> Core;
     std::optional<Platform::Input> Keys;
     std::optional<Platform::UISystem> Ui;

@@ -1,7 +1,7 @@
 #pragma once
-// The GL context the benchmarks draw with and no display: the offscreen video driver and the
-// software renderer (unless the environment names others), a window and its GL device, the
-// current render device while it lives.
+// A GL context with no display, as the GL tests and the benchmarks draw with: the offscreen video
+// driver and the software renderer (unless the environment names others), a window and its GL
+// device, the current render device while it lives.
 
 #include <stdlib.h>
 
@@ -15,7 +15,7 @@
 #include "platform/Render/IRenderDevice.h"
 #include "platform/Render/RenderTexturePool.h"
 
-namespace Bench {
+namespace TestSupport {
 
 /// Chooses the offscreen video driver and the software renderer, unless the environment names others.
 inline void UseHeadlessVideo()
@@ -28,7 +28,7 @@ class HeadlessGl {
 public:
     /// A headless window of `size` and its device, made the current device; throws when no GL
     /// context can be made.
-    explicit HeadlessGl(glm::ivec2 size, const std::string& title = "bench")
+    explicit HeadlessGl(glm::ivec2 size, const std::string& title = "headless")
     {
         UseHeadlessVideo();
         // Made first, so that the pool outlives a context kept in a static until the process ends.
@@ -54,4 +54,4 @@ private:
     std::optional<Platform::GlRenderDevice> m_Device;
 };
 
-}  // namespace Bench
+}  // namespace TestSupport
