@@ -56,15 +56,15 @@ void StageRestore::Update(const std::vector<VNSceneController*>& scenes)
 
 void StageRestore::Show(const std::vector<VNSceneController*>& scenes)
 {
-    // Settled first: whatever the pictures do, the stage is never left hidden.
+    // Settled first: whatever the pictures do, the stage is never left hidden nor the queue held.
     m_Waiting = false;
     m_Paths.clear();
-    for (VNSceneController* scene : scenes)
-        scene->ShowPendingPictures();
     if (m_Outputs != nullptr && m_Outputs->OutputsHidden())
         m_Outputs->SetOutputsHidden(false);
     // The rest of the script's pictures load from the next frame: this one is drawn first.
     ResourcesManager::ResumeQueue();
+    for (VNSceneController* scene : scenes)
+        scene->ShowPendingPictures();
     if (auto action = std::exchange(m_ShownAction, nullptr))
         action();
 }
