@@ -5,9 +5,16 @@
 
 #include "platform/Assets/AssetStore.h"
 #include "platform/Render/PictureDecoding.h"
+#include "platform/Render/Sprite.h"
 #include "platform/Render/Texture2D.h"
 
 namespace Platform {
+
+std::shared_ptr<Sprite> ReducedPicture::MakeSprite() const
+{
+    const float pixelsPerUnit = 100.0f * static_cast<float>(Texture->Width()) / static_cast<float>(SourceSize.x);
+    return Sprite::Create(Texture, pixelsPerUnit);
+}
 
 // A picture whose load was abandoned stops decoding within a few rows, so it does not hold a
 // worker thread that a picture needed now is waiting for.

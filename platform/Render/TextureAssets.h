@@ -14,12 +14,17 @@
 namespace Platform {
 
 class AssetStore;
+class Sprite;
 class Texture2D;
 
 /// A picture kept at a fraction of its pixel size.
 struct ReducedPicture {
     std::shared_ptr<Texture2D> Texture;
     glm::ivec2 SourceSize{0};  // the picture's own size in pixels
+
+    /// A sprite of the whole texture measuring as many world units as the full-size picture
+    /// would at 100 pixels a unit.
+    std::shared_ptr<Sprite> MakeSprite() const;
 };
 
 class TextureAssets {

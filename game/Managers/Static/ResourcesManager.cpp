@@ -67,10 +67,7 @@ std::shared_ptr<Platform::Sprite> MakeSprite(const std::shared_ptr<Platform::Tex
 // A reduced picture measures as many world units as the full one.
 std::shared_ptr<Platform::Sprite> MakeSprite(const std::shared_ptr<Platform::ReducedPicture>& picture)
 {
-    if (!picture)
-        return nullptr;
-    const float pixelsPerUnit = 100.0f * static_cast<float>(picture->Texture->Width()) / picture->SourceSize.x;
-    return Platform::Sprite::Create(picture->Texture, pixelsPerUnit);
+    return picture ? picture->MakeSprite() : nullptr;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include <glm/common.hpp>
@@ -12,26 +11,12 @@
 #include "platform/Assets/AssetStore.h"
 #include "platform/Core/Log.h"
 #include "platform/Render/PictureDecoding.h"
+#include "platform/Render/PngRowReader.h"
 #include "platform/Render/Sprite.h"
 #include "platform/Render/Texture2D.h"
+#include "platform/Render/TextureAssets.h"
 
 namespace Oskelt {
-namespace {
-
-// The width and height in a PNG's header chunk, which follows the 8-byte signature; empty when
-// the bytes are too short to hold one (the decoder then reports the damage).
-glm::ivec2 PngSize(std::span<const uint8_t> png)
-{
-    if (png.size() < 24)
-        return {0, 0};
-    const auto bigEndian = [&](size_t at) {
-        return static_cast<int>((uint32_t{png[at]} << 24) | (uint32_t{png[at + 1]} << 16) |
-                                (uint32_t{png[at + 2]} << 8) | uint32_t{png[at + 3]});
-    };
-    return {bigEndian(16), bigEndian(20)};
-}
-
-}  // namespace
 
 float ScreenFillingScale(glm::ivec2 pictureSize, glm::ivec2 screenSize)
 {
@@ -59,11 +44,14 @@ std::shared_ptr<Platform::Sprite> LoadPictureForScreen(const std::string& path, 
         if (bytes) {
             // The canvas scales by a mean of the two sides' ratios; the larger ratio is never too small.
             const glm::vec2 screen = glm::vec2(LargestScreenSize()) * shownSize / UiFactory::c_ReferenceSize;
-            const float scale = ScreenFillingScale(PngSize(*bytes), glm::ivec2(glm::ceil(screen)));
+            const Platform::PngRowReader header(*bytes);
+            const float scale =
+                ScreenFillingScale({header.Width(), header.Height()}, glm::ivec2(glm::ceil(screen)));
             const Platform::DecodedPicture picture = Platform::DecodePackagePicture(*bytes, scale);
-            auto texture = Platform::Texture2D::FromPremultiplied(picture.Size.x, picture.Size.y, picture.Pixels);
-            const float pixelsPerUnit = 100.0f * static_cast<float>(picture.Size.x) / static_cast<float>(picture.SourceSize.x);
-            auto sprite = Platform::Sprite::Create(std::move(texture), pixelsPerUnit);
+            const Platform::ReducedPicture reduced{
+                Platform::Texture2D::FromPremultiplied(picture.Size.x, picture.Size.y, picture.Pixels),
+                picture.SourceSize};
+            auto sprite = reduced.MakeSprite();
             sprite->Name = path;
             return sprite;
         }
