@@ -59,7 +59,7 @@ public:
     /// Removes every scene, forgets the default key and drops a restore in progress.
     void ClearState() override;
     /// Every figure, background and picture of every scene shows, once, what the replay left it
-    /// with: at once when those pictures are cached, else once they have loaded (StageRestore).
+    /// with, in the first frame after the load that has all those pictures (StageRestore).
     void AfterLoad() override;
     /// Shows a restored stage whose pictures have come in.
     void OnUpdate() override;
