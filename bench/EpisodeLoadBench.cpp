@@ -92,10 +92,27 @@ void ReadOnePixel()
     pixel.ReadPixels({0, 0, 1, 1}, 0, 0);
 }
 
-// The gameplay scene on the software renderer, standing at `archive`.
+// The window and the device outlive every scene.
+struct GlContext {
+    GlContext()
+    {
+        Platform::AssetStore::Shared().AddRoot(OSKELT_GENERATED_ASSET_DIR);
+        Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
+        Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
+    }
+    TestSupport::HeadlessGl Gl{{1920, 1080}, "load bench"};
+};
+
+GlContext& Context()
+{
+    static GlContext context;
+    return context;
+}
+
+// The gameplay scene on the software renderer, standing at the game saved at the end of `script`.
 class GlGameplay {
 public:
-    explicit GlGameplay(const Archive& archive)
+    explicit GlGameplay(const std::string& script) : Saved(Prepare(script))
     {
         ResetGameServices(m_Folder.Path);
         CancelStack::Init();
@@ -107,7 +124,7 @@ public:
         Platform::GameObject* kept = Platform::GameObject::Create("AppEvents");
         kept->AddComponent<AppEventFunctionCallback>();
         Platform::World::Current().KeepAcrossLoads(*kept);
-        GameplayManager::StartFromArchive = archive;
+        GameplayManager::StartFromArchive = Saved;
         Runtime.Scenes().LoadSceneNow(c_GameplaySceneName);
         Host = GameplayManager::Instance();
         ShowAllPictures();
@@ -159,6 +176,7 @@ public:
         return frames;
     }
 
+    const Archive& Saved;  // first: the window, the saved games and the device precede the runtime
     Platform::Runtime Runtime;
     Platform::RenderPipeline Pipeline{Runtime};
     Platform::Input Keys{Runtime};
@@ -166,32 +184,22 @@ public:
     GameplayManager* Host = nullptr;
 
 private:
+    // The window and the saved games, made once, and the GL device made current.
+    static const Archive& Prepare(const std::string& script)
+    {
+        GlContext& context = Context();
+        const Archive& archive = LastCommandArchives().at(script);
+        Platform::IRenderDevice::SetCurrent(&context.Gl.Device());
+        return archive;
+    }
+
     TestSupport::TempFolder m_Folder;
 };
 
-// The window and the device outlive every scene.
-struct GlContext {
-    GlContext()
-    {
-        Platform::AssetStore::Shared().AddRoot(OSKELT_GENERATED_ASSET_DIR);
-        Platform::TextureAssets::RegisterLoaders(Platform::AssetStore::Shared());
-        Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
-    }
-    TestSupport::HeadlessGl Gl{{1920, 1080}, "load bench"};
-};
-
-GlContext& Context()
-{
-    static GlContext context;
-    return context;
-}
-
 void EngineLoad(benchmark::State& state, const std::string& script)
 {
-    GlContext& context = Context();
-    const Archive& archive = LastCommandArchives().at(script);
-    Platform::IRenderDevice::SetCurrent(&context.Gl.Device());
-    GlGameplay scene(archive);
+    GlGameplay scene(script);
+    const Archive& archive = scene.Saved;
     for (auto _ : state) {
         const auto start = Clock::now();
         scene.Host->LoadFromArchive(archive);
@@ -206,10 +214,8 @@ void EngineLoad(benchmark::State& state, const std::string& script)
 
 void FirstFrame(benchmark::State& state, const std::string& script)
 {
-    GlContext& context = Context();
-    const Archive& archive = LastCommandArchives().at(script);
-    Platform::IRenderDevice::SetCurrent(&context.Gl.Device());
-    GlGameplay scene(archive);
+    GlGameplay scene(script);
+    const Archive& archive = scene.Saved;
     int frames = 0, preloadFrames = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -228,10 +234,7 @@ void FirstFrame(benchmark::State& state, const std::string& script)
 
 void NewGame(benchmark::State& state, const std::string& script)
 {
-    GlContext& context = Context();
-    const Archive& archive = LastCommandArchives().at(script);
-    Platform::IRenderDevice::SetCurrent(&context.Gl.Device());
-    GlGameplay scene(archive);
+    GlGameplay scene(script);
     for (auto _ : state) {
         // The title fetches the script before it loads the scene.
         GameplayManager::StartFromScript = ScriptManager::GetScript(script);
