@@ -1,12 +1,15 @@
 #pragma once
 // Starting a program from a benchmark: its argument vector as given (no shell), its standard
-// output thrown away, and its exit status waited for.
+// output thrown away, and its exit status waited for; or a child that reports one line back.
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,47 @@ inline int WaitForExit(pid_t child)
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+/// What a child reported, and the time from its start to its report.
+struct ChildReport {
+    std::string Line;
+    double Seconds = 0;
+};
+
+/// Starts `arguments` with the writing end of a pipe as one more argument, reads the one line the
+/// child writes there (without its newline) and waits for it to end; nothing when it could not
+/// start, wrote no line or did not exit with 0.
+inline std::optional<ChildReport> SpawnForReport(std::vector<std::string> arguments)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return std::nullopt;
+    arguments.push_back(std::to_string(pipeEnds[1]));
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = SpawnQuiet(arguments, {pipeEnds[0]});
+    close(pipeEnds[1]);
+    if (child < 0) {
+        close(pipeEnds[0]);
+        return std::nullopt;
+    }
+    ChildReport report;
+    char text[256];
+    for (;;) {
+        const ssize_t got = read(pipeEnds[0], text, sizeof text);
+        if (got <= 0)
+            break;
+        report.Line.append(text, static_cast<size_t>(got));
+        if (std::memchr(text, '\n', static_cast<size_t>(got)) != nullptr)
+            break;
+    }
+    report.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    close(pipeEnds[0]);
+    const size_t end = report.Line.find('\n');
+    if (WaitForExit(child) != 0 || end == std::string::npos)
+        return std::nullopt;
+    report.Line.resize(end);
+    return report;
 }
 
 }  // namespace Bench

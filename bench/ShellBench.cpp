@@ -120,35 +120,12 @@ struct TitleFrameRun {
 // Starts this program as the child above and times it from the spawn to its report.
 std::optional<TitleFrameRun> SpawnToTitleFrame(const fs::path& data)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return std::nullopt;
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const auto start = Clock::now();
-    const pid_t child =
-        Bench::SpawnQuiet({self, c_TitleChildFlag, data.string(), std::to_string(pipeEnds[1])}, {pipeEnds[0]});
-    close(pipeEnds[1]);
-    if (child < 0) {
-        close(pipeEnds[0]);
-        return std::nullopt;
-    }
-    char text[128] = {};
-    size_t length = 0;
-    while (length + 1 < sizeof text) {
-        const ssize_t got = read(pipeEnds[0], text + length, sizeof text - 1 - length);
-        if (got <= 0 || std::memchr(text + length, '\n', static_cast<size_t>(got)) != nullptr) {
-            length += got > 0 ? static_cast<size_t>(got) : 0;
-            break;
-        }
-        length += static_cast<size_t>(got);
-    }
-    const auto end = Clock::now();
-    close(pipeEnds[0]);
-    const int status = Bench::WaitForExit(child);
+    const std::optional<Bench::ChildReport> report = Bench::SpawnForReport({self, c_TitleChildFlag, data.string()});
     TitleFrameRun run;
-    run.Seconds = std::chrono::duration<double>(end - start).count();
-    if (status != 0 || std::sscanf(text, "%lf %lf", &run.PeakMiB, &run.WindowMiB) != 2)
+    if (!report || std::sscanf(report->Line.c_str(), "%lf %lf", &run.PeakMiB, &run.WindowMiB) != 2)
         return std::nullopt;
+    run.Seconds = report->Seconds;
     return run;
 }
 
