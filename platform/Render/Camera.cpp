@@ -141,8 +141,11 @@ std::vector<const Renderer*> Camera::VisibleRenderers() const
             continue;
         if (OutsideView(*renderer, viewProjection))
             continue;
+        // By distance from the camera, not depth along its axis: of two quads side by side in one
+        // plane, the one the camera stands in front of is drawn over the other.
         const glm::vec4 center = view * glm::vec4(renderer->SortCenter(), 1.0f);
-        entries.push_back({renderer, SortingLayer::GetLayerValueFromID(renderer->SortingLayerID()), center.z});
+        entries.push_back({renderer, SortingLayer::GetLayerValueFromID(renderer->SortingLayerID()),
+                           glm::length(glm::vec3(center))});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.LayerValue != b.LayerValue)

@@ -1,8 +1,8 @@
 #pragma once
 // A perspective camera. Each frame (in the stage-render phase) every active, enabled camera,
 // lowest Depth first, clears its target and draws the renderers whose object layer is in its
-// culling mask: by sorting layer, then order in layer, then farthest first (there is no depth
-// buffer). Passes marked "#manual" are skipped. View space is left-handed: the camera looks
+// culling mask: by sorting layer, then order in layer, then farthest from the camera first (there
+// is no depth buffer). Passes marked "#manual" are skipped. View space is left-handed: the camera looks
 // along its +z.
 
 #include <cstdint>

@@ -30,7 +30,9 @@ public:
     static constexpr float c_FigureScale = 2.5f;
     /// The scale between a background's picture (at 100 pixels per unit) and the background.
     /// Twice the picture's own size: the widest that keeps neighbours 30 units apart out of
-    /// each other's view; only the episodes' views of 90 degrees and more see past it.
+    /// each other's view. Views of 90 degrees and more see past a 3840 × 2160 picture: the one
+    /// picture shown so wide and never cross-faded (a fade keeps the old picture's quad) is drawn
+    /// at 4096 × 2304.
     static constexpr float c_BackGroundScale = 2.0f;
 
     /// Registers every template (again: replaces them).

@@ -1,5 +1,6 @@
 #include "tests/game/VNScripts/StageExposure.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -33,6 +34,7 @@ constexpr float c_CoverAlpha = 0.01f;
 struct Cover {
     glm::mat4 WorldToLocal;
     Platform::Bounds Bounds;
+    bool BackGround = false;
 };
 
 std::string Format(const char* format, auto... values)
@@ -53,6 +55,7 @@ struct Shown {
     std::string Name;
     float Alpha = 1;
     const Platform::Transform* Placed = nullptr;
+    bool BackGround = false;
 };
 
 std::optional<Shown> CoverOf(const Platform::Renderer& renderer)
@@ -63,7 +66,7 @@ std::optional<Shown> CoverOf(const Platform::Renderer& renderer)
             !backGround->CurrentRenderer->Texture)
             return std::nullopt;
         return Shown{"bg " + backGround->VNBackGroundKey() + " " + backGround->CurrentSprite()->Name,
-                     backGround->CurrentRenderer->Color.A, &backGround->TransformCache()};
+                     backGround->CurrentRenderer->Color.A, &backGround->TransformCache(), true};
     }
     if (const auto* image = object.GetComponentInParent<VNImageController>()) {
         if (image->CurrentRenderer == nullptr || !image->CurrentRenderer->GetSprite())
@@ -107,7 +110,8 @@ CameraExposure MeasureExposure(const VNCameraController& controller)
         result.Description += " | " + cover->Name + " " + Placement(*cover->Placed) + Format(" a%g", cover->Alpha);
         if (cover->Alpha < c_CoverAlpha)
             continue;
-        covers.push_back({renderer->GetTransform().WorldToLocalMatrix(), renderer->GetMesh()->GetBounds()});
+        covers.push_back(
+            {renderer->GetTransform().WorldToLocalMatrix(), renderer->GetMesh()->GetBounds(), cover->BackGround});
     }
     result.AnythingShown = !covers.empty();
 
@@ -117,17 +121,32 @@ CameraExposure MeasureExposure(const VNCameraController& controller)
         return glm::vec3(p) / p.w;
     };
     int exposed = 0;
+    // Per cover, the rays that see it.
+    std::vector<int> seen(covers.size(), 0);
     for (int row = 0; row < c_Rows; ++row)
         for (int column = 0; column < c_Columns; ++column) {
             const float x = (column + 0.5f) / c_Columns * 2 - 1, y = (row + 0.5f) / c_Rows * 2 - 1;
             const glm::vec3 nearPoint = unproject(x, y, -1), farPoint = unproject(x, y, 1);
-            bool covered = false;
-            for (const Cover& cover : covers)
-                if ((covered = Hits(cover, nearPoint, farPoint)))
-                    break;
-            exposed += covered ? 0 : 1;
+            // Quads are painted in the camera's order with no depth test: the last one a ray meets is seen.
+            std::optional<size_t> front;
+            for (size_t i = 0; i < covers.size(); ++i)
+                if (Hits(covers[i], nearPoint, farPoint))
+                    front = i;
+            if (front)
+                ++seen[*front];
+            else
+                ++exposed;
         }
-    result.Exposure = static_cast<float>(exposed) / (c_Columns * c_Rows);
+    constexpr float c_Rays = c_Columns * c_Rows;
+    result.Exposure = static_cast<float>(exposed) / c_Rays;
+    // The background seen most is the one the shot is of; the others show beside it.
+    int main = 0, backGrounds = 0;
+    for (size_t i = 0; i < covers.size(); ++i)
+        if (covers[i].BackGround) {
+            main = std::max(main, seen[i]);
+            backGrounds += seen[i];
+        }
+    result.OtherBackGrounds = static_cast<float>(backGrounds - main) / c_Rays;
     return result;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // How much of what a stage camera sees is its clear colour: the share of its view that no
-// background or picture covers. Worked out from the stage's geometry (a grid of rays from the
-// camera against every background and picture quad it draws, by the camera's own projection),
-// so it runs on the recording device at the speed of the play itself. Figures do not count as
+// background or picture covers; and how much of it shows another background than the shot's
+// own. Worked out from the stage's geometry (a grid of rays from the camera against every
+// background and picture quad it draws, by the camera's own projection and in its drawing
+// order), so it runs on the recording device at the speed of the play itself. Figures do not count as
 // cover: most of a pose's quad is transparent. A background or picture faded out (alpha 0) does
 // not cover either: the clear colour shows through it.
 
@@ -23,6 +24,9 @@ struct CameraExposure {
     std::string Scene, Camera;
     /// The share of the view showing the clear colour, 0 to 1.
     float Exposure = 0;
+    /// The share of the view showing a background other than the one seen most (a neighbour
+    /// peeping in beside the shot's own), 0 to 1.
+    float OtherBackGrounds = 0;
     /// Whether any background or picture shows at all (a wholly dark stage is a fade to black).
     bool AnythingShown = false;
     /// The camera's field of view and the backgrounds and pictures it sees, for a person to read.

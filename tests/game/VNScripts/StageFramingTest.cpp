@@ -1,10 +1,11 @@
-// The episodes frame their stage without showing the camera's clear colour: the whole story is
-// played headless twice (every choice's first option, then every second one), and at every line
-// the player reads the stage is measured twice, as a fast reader sees it (on arrival) and as a
-// slow one does (once every running move and fade has ended). A line whose view shows more than
-// c_Allowed of clear colour fails unless it is listed below with its reason. A stage with nothing
-// shown at all (every picture faded out) is a fade to black and is not counted. The lines over
-// the limit are printed with what the camera sees, for whoever tunes the stage's geometry.
+// The episodes frame their stage without showing the camera's clear colour or a neighbouring
+// background beside the shot's own: the whole story is played headless twice (every choice's
+// first option, then every second one), and at every line the player reads the stage is measured
+// twice, as a fast reader sees it (on arrival) and as a slow one does (once every running move
+// and fade has ended). A line whose view shows more than c_Allowed of either fails, unless it is
+// listed below with its reason. A stage with nothing shown at all (every picture faded out) is a
+// fade to black and is not counted. The lines over the limit are printed with what the camera
+// sees, for whoever tunes the stage's geometry.
 
 #include <gtest/gtest.h>
 
@@ -22,22 +23,26 @@ namespace {
 
 using namespace EpisodeTests;
 
-// The share of a view that may show clear colour: a sliver at one edge, no more.
+// The share of a view that may show clear colour, or another background: a sliver at one edge, no more.
 constexpr float c_Allowed = 0.005f;
 // The longest move or fade a slow reader waits out at one line.
 constexpr double c_LongestMove = 70;
 
-// Lines whose own numbers leave clear colour on screen whatever the stage's geometry, by reason.
-const std::map<ScriptIndex, const char*> c_Exceptions = {
-    // A field of view of 91.1 sees 39.9 units across at the background's depth, wider than a
-    // background can be made without its neighbour 30 units to the right overlapping it in view.
-    {{"E02", 304}, "the bedroom at a field of view of 91.1"},
+// Lines whose own numbers show a neighbouring background beside theirs, by reason.
+const std::map<ScriptIndex, const char*> c_NeighbourShown = {
+    // A field of view of 90.3 sees 37.5 units across at the sky's depth: the sky, 38.4 units wide at
+    // x -1.5, leaves a sliver of the corridor 30 units to the right in view. A larger sky picture
+    // would jump in size as its cross-fades end (a fade keeps the old picture's quad).
+    {{"E01", 24}, "the sky at a field of view of 90.3"},
+    {{"E01", 26}, "the sky at a field of view of 90.3"},
+    {{"E01", 27}, "the sky at a field of view of 90.3"},
 };
 
 // The worst view of one line.
 struct LineShot {
     CameraExposure Worst;
-    bool Settled = false;  // measured after the line's moves had ended
+    bool Settled = false;      // measured after the line's moves had ended
+    CameraExposure MostOther;  // the view showing most of another background
 };
 
 void Measure(Playthrough& play, bool settled, std::map<ScriptIndex, LineShot>& shots)
@@ -46,6 +51,8 @@ void Measure(Playthrough& play, bool settled, std::map<ScriptIndex, LineShot>& s
         if (!exposure.AnythingShown)
             continue;
         LineShot& shot = shots[play.Position()];
+        if (exposure.OtherBackGrounds > shot.MostOther.OtherBackGrounds)
+            shot.MostOther = exposure;
         if (exposure.Exposure > shot.Worst.Exposure)
             shot = {std::move(exposure), settled};
     }
@@ -96,21 +103,28 @@ TEST(StageFramingTest, NoLineOfEitherEpisodeShowsTheClearColour)
     PlayMeasuring({1, 1, 1, 1, 1}, shots);
     ASSERT_GT(shots.size(), 500u) << "too few lines were measured";
 
-    std::map<std::string, int> over;
+    const auto report = [](const char* what, const ScriptIndex& at, float share, const LineShot& shot,
+                           const CameraExposure& view) {
+        std::printf("%s %d: %.1f%% %s %s [%s/%s] %s\n", at.Script.c_str(), at.Index, share * 100, what,
+                    shot.Settled ? "settled" : "arrival", view.Scene.c_str(), view.Camera.c_str(),
+                    view.Description.c_str());
+    };
     for (const auto& [at, shot] : shots) {
-        if (shot.Worst.Exposure <= c_Allowed)
-            continue;
-        ++over[at.Script];
-        std::printf("%s %d: %.1f%% %s [%s/%s] %s\n", at.Script.c_str(), at.Index, shot.Worst.Exposure * 100,
-                    shot.Settled ? "settled" : "arrival", shot.Worst.Scene.c_str(), shot.Worst.Camera.c_str(),
-                    shot.Worst.Description.c_str());
-        EXPECT_TRUE(c_Exceptions.contains(at)) << at.Script << " line " << at.Index << " shows "
-                                               << shot.Worst.Exposure * 100 << "% clear colour";
+        if (shot.Worst.Exposure > c_Allowed) {
+            report("clear colour", at, shot.Worst.Exposure, shot, shot.Worst);
+            ADD_FAILURE() << at.Script << " line " << at.Index << " shows " << shot.Worst.Exposure * 100
+                          << "% clear colour";
+        }
+        if (shot.MostOther.OtherBackGrounds > c_Allowed) {
+            report("another background", at, shot.MostOther.OtherBackGrounds, shot, shot.MostOther);
+            EXPECT_TRUE(c_NeighbourShown.contains(at)) << at.Script << " line " << at.Index << " shows "
+                                                       << shot.MostOther.OtherBackGrounds * 100
+                                                       << "% of another background";
+        }
     }
-    for (const auto& [script, count] : over)
-        std::printf("%s: %d of the lines show clear colour\n", script.c_str(), count);
-    for (const auto& [at, reason] : c_Exceptions)
-        EXPECT_GT(shots[at].Worst.Exposure, c_Allowed) << at.Script << " " << at.Index << " is framed now: " << reason;
+    for (const auto& [at, reason] : c_NeighbourShown)
+        EXPECT_GT(shots[at].MostOther.OtherBackGrounds, c_Allowed) << at.Script << " " << at.Index
+                                                                   << " is framed now: " << reason;
 }
 
 }  // namespace

@@ -76,6 +76,23 @@ TEST_F(CameraTest, DrawsBySortingLayerThenOrderInLayerThenFarthestFirst)
                                                        "default-ordered", "top"}));
 }
 
+TEST_F(CameraTest, OfQuadsSideBySideInOnePlaneTheOneInFrontOfTheCameraIsDrawnLast)
+{
+    // Two pictures 40 units wide in the plane z 0, their edges overlapping between x 10 and 20:
+    // whichever the camera stands more in front of covers the other, whatever their order of creation.
+    for (const auto& [name, position] : {std::pair{"left", glm::vec3(0, 0, 0)}, std::pair{"right", glm::vec3(30, 0, 0)}})
+        AddSprite(name, 0, position)->GetTransform().SetLocalScale({1000, 1000, 1});
+    Camera* camera = AddCamera("camera", std::make_shared<RenderTexture>(16, 16));
+    for (const auto& [cameraX, expected] : {std::pair{12.0f, std::vector<std::string>{"right", "left"}},
+                                            std::pair{18.0f, std::vector<std::string>{"left", "right"}}}) {
+        SCOPED_TRACE(cameraX);
+        Device.ClearCalls();
+        camera->GetTransform().SetLocalPosition({cameraX, 0, -10});
+        Camera::RenderAll();
+        EXPECT_EQ(DrawnLabels(), expected);
+    }
+}
+
 TEST_F(CameraTest, SortingLayerTableHasTheFixedIdentifiersInOrder)
 {
     EXPECT_EQ(SortingLayer::NameToID("BackGround"), 1820958427);
