@@ -38,11 +38,16 @@ const std::map<ScriptIndex, const char*> c_NeighbourShown = {
     {{"E01", 27}, "the sky at a field of view of 90.3"},
 };
 
-// The worst view of one line.
+// A view of one line, and whether it was measured once the line's moves had ended.
+struct View {
+    CameraExposure Seen;
+    bool Settled = false;
+};
+
+// The worst views of one line.
 struct LineShot {
-    CameraExposure Worst;
-    bool Settled = false;      // measured after the line's moves had ended
-    CameraExposure MostOther;  // the view showing most of another background
+    View MostClear;  // the view showing most of the clear colour
+    View MostOther;  // the view showing most of another background
 };
 
 void Measure(Playthrough& play, bool settled, std::map<ScriptIndex, LineShot>& shots)
@@ -51,10 +56,10 @@ void Measure(Playthrough& play, bool settled, std::map<ScriptIndex, LineShot>& s
         if (!exposure.AnythingShown)
             continue;
         LineShot& shot = shots[play.Position()];
-        if (exposure.OtherBackGrounds > shot.MostOther.OtherBackGrounds)
-            shot.MostOther = exposure;
-        if (exposure.Exposure > shot.Worst.Exposure)
-            shot = {std::move(exposure), settled};
+        if (exposure.OtherBackGrounds > shot.MostOther.Seen.OtherBackGrounds)
+            shot.MostOther = {exposure, settled};
+        if (exposure.Exposure > shot.MostClear.Seen.Exposure)
+            shot.MostClear = {std::move(exposure), settled};
     }
 }
 
@@ -96,35 +101,33 @@ void PlayMeasuring(const std::vector<int>& picks, std::map<ScriptIndex, LineShot
                                          << play.State().CommandIndex;
 }
 
-TEST(StageFramingTest, NoLineOfEitherEpisodeShowsTheClearColour)
+TEST(StageFramingTest, NoLineOfEitherEpisodeShowsTheClearColourOrANeighbouringBackground)
 {
     std::map<ScriptIndex, LineShot> shots;
     PlayMeasuring({0, 0, 0, 0, 0}, shots);
     PlayMeasuring({1, 1, 1, 1, 1}, shots);
     ASSERT_GT(shots.size(), 500u) << "too few lines were measured";
 
-    const auto report = [](const char* what, const ScriptIndex& at, float share, const LineShot& shot,
-                           const CameraExposure& view) {
+    const auto report = [](const char* what, const ScriptIndex& at, float share, const View& view) {
         std::printf("%s %d: %.1f%% %s %s [%s/%s] %s\n", at.Script.c_str(), at.Index, share * 100, what,
-                    shot.Settled ? "settled" : "arrival", view.Scene.c_str(), view.Camera.c_str(),
-                    view.Description.c_str());
+                    view.Settled ? "settled" : "arrival", view.Seen.Scene.c_str(), view.Seen.Camera.c_str(),
+                    view.Seen.Description.c_str());
     };
     for (const auto& [at, shot] : shots) {
-        if (shot.Worst.Exposure > c_Allowed) {
-            report("clear colour", at, shot.Worst.Exposure, shot, shot.Worst);
-            ADD_FAILURE() << at.Script << " line " << at.Index << " shows " << shot.Worst.Exposure * 100
-                          << "% clear colour";
+        const float clear = shot.MostClear.Seen.Exposure, other = shot.MostOther.Seen.OtherBackGrounds;
+        if (clear > c_Allowed) {
+            report("clear colour", at, clear, shot.MostClear);
+            ADD_FAILURE() << at.Script << " line " << at.Index << " shows " << clear * 100 << "% clear colour";
         }
-        if (shot.MostOther.OtherBackGrounds > c_Allowed) {
-            report("another background", at, shot.MostOther.OtherBackGrounds, shot, shot.MostOther);
-            EXPECT_TRUE(c_NeighbourShown.contains(at)) << at.Script << " line " << at.Index << " shows "
-                                                       << shot.MostOther.OtherBackGrounds * 100
-                                                       << "% of another background";
+        if (other > c_Allowed) {
+            report("another background", at, other, shot.MostOther);
+            EXPECT_TRUE(c_NeighbourShown.contains(at))
+                << at.Script << " line " << at.Index << " shows " << other * 100 << "% of another background";
         }
     }
     for (const auto& [at, reason] : c_NeighbourShown)
-        EXPECT_GT(shots[at].MostOther.OtherBackGrounds, c_Allowed) << at.Script << " " << at.Index
-                                                                   << " is framed now: " << reason;
+        EXPECT_GT(shots[at].MostOther.Seen.OtherBackGrounds, c_Allowed)
+            << at.Script << " " << at.Index << " is framed now: " << reason;
 }
 
 }  // namespace
