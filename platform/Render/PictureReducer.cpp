@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -68,6 +69,26 @@ void StoreBytes(uint8_t* rgba, Pixel value)
 // the row reduced across: starts the sum or adds to it, and when the row is the output row's
 // last, writes it out, and when it also covers the next output row, starts that one's sum.
 enum class Finish { No, Write, WriteAndStartNext };
+
+// Calls `step` with whether the row starts its output row and how it finishes it, both as
+// compile-time constants (std::bool_constant, std::integral_constant), so each of the six kinds
+// of row runs its own loop without a test per pixel.
+template <class Step>
+void WithRowKind(bool starts, Finish finish, Step step)
+{
+    const auto withFinish = [&](auto startsConstant) {
+        switch (finish) {
+        case Finish::No: return step(startsConstant, std::integral_constant<Finish, Finish::No>{});
+        case Finish::Write: return step(startsConstant, std::integral_constant<Finish, Finish::Write>{});
+        case Finish::WriteAndStartNext:
+            return step(startsConstant, std::integral_constant<Finish, Finish::WriteAndStartNext>{});
+        }
+    };
+    if (starts)
+        withFinish(std::true_type{});
+    else
+        withFinish(std::false_type{});
+}
 
 template <bool c_Starts, Finish c_Finish>
 struct Down {
@@ -349,6 +370,7 @@ void PictureReducer::AddRow(std::span<const uint8_t> rgba)
     const bool startsNext = finishes && output + 1 < static_cast<size_t>(m_To.y) && m_Rows.First[output + 1] == row;
     const float weight = m_Rows.Weights[output * rowTaps + static_cast<size_t>(row - m_Rows.First[output])];
     const float nextWeight = startsNext ? m_Rows.Weights[(output + 1) * rowTaps] : 0.0f;
+    const Finish finish = !finishes ? Finish::No : startsNext ? Finish::WriteAndStartNext : Finish::Write;
     // Output rows go bottom row first.
     uint8_t* out = m_Out.data() + (static_cast<size_t>(m_To.y) - 1 - output) * static_cast<size_t>(m_To.x) * 4;
 
@@ -357,13 +379,9 @@ void PictureReducer::AddRow(std::span<const uint8_t> rgba)
         const uint16_t nextFifth = startsNext ? Fifths::Weight(output + 1, row) : 0;
         uint16_t* sums = m_FifthSums.data();
         const std::span<uint8_t> outRow(out, static_cast<size_t>(m_To.x) * 4);
-        if (!finishes)
-            (starts ? Fifths::DownRow<true, Finish::No> : Fifths::DownRow<false, Finish::No>)(rgba, sums, outRow, fifth, nextFifth);
-        else if (!startsNext)
-            (starts ? Fifths::DownRow<true, Finish::Write> : Fifths::DownRow<false, Finish::Write>)(rgba, sums, outRow, fifth, nextFifth);
-        else
-            (starts ? Fifths::DownRow<true, Finish::WriteAndStartNext> : Fifths::DownRow<false, Finish::WriteAndStartNext>)(
-                rgba, sums, outRow, fifth, nextFifth);
+        WithRowKind(starts, finish, [&](auto startsRow, auto finishRow) {
+            Fifths::DownRow<startsRow.value, finishRow.value>(rgba, sums, outRow, fifth, nextFifth);
+        });
         return;
     }
 
@@ -380,22 +398,9 @@ void PictureReducer::AddRow(std::span<const uint8_t> rgba)
         }
     };
     float* sums = m_Sums.data();
-    if (!finishes) {
-        if (starts)
-            across(Down<true, Finish::No>{sums, out, weight, nextWeight});
-        else
-            across(Down<false, Finish::No>{sums, out, weight, nextWeight});
-    } else if (!startsNext) {
-        if (starts)
-            across(Down<true, Finish::Write>{sums, out, weight, nextWeight});
-        else
-            across(Down<false, Finish::Write>{sums, out, weight, nextWeight});
-    } else {
-        if (starts)
-            across(Down<true, Finish::WriteAndStartNext>{sums, out, weight, nextWeight});
-        else
-            across(Down<false, Finish::WriteAndStartNext>{sums, out, weight, nextWeight});
-    }
+    WithRowKind(starts, finish, [&](auto startsRow, auto finishRow) {
+        across(Down<startsRow.value, finishRow.value>{sums, out, weight, nextWeight});
+    });
 }
 
 }  // namespace Platform
